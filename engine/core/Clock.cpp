@@ -1,0 +1,10 @@
+#include "engine/core/Clock.h"
+
+namespace eng {
+
+Clock& clock() {
+    static Clock instance;
+    return instance;
+}
+
+}  // namespace eng
