@@ -1,0 +1,41 @@
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace eng {
+namespace {
+
+TEST(Assets, NamesThatLeaveTheRootAreRefused) {
+    assets::setRoot("/pack");
+    for (const char* name : {"", "/etc/passwd", "../secret.png", "a/../../b.png"}) {
+        EXPECT_FALSE(assets::resolve(name).has_value()) << name;
+    }
+    EXPECT_EQ(assets::resolve("home mate Main_sound.png")->string(), "/pack/home mate Main_sound.png");
+    EXPECT_EQ(assets::resolve("let's stich baby to walk.mp3")->filename(), "let's stich baby to walk.mp3");
+}
+
+TEST(Assets, ReadReportsMissingFilesAsTraceEvents) {
+    auto dir = std::filesystem::temp_directory_path() / "pb_assets_test";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "here.txt") << "content";
+    assets::setRoot(dir);
+    MemoryTraceSink sink;
+    trace::setSink(&sink);
+    log::setQuiet(true);
+
+    EXPECT_EQ(assets::read("here.txt").value(), "content");
+    EXPECT_FALSE(assets::read("gone.png").has_value());
+    trace::setSink(nullptr);
+
+    auto events = sink.events("asset");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["op"], "missing");
+    EXPECT_EQ(events[0]["file"], "gone.png");
+}
+
+}  // namespace
+}  // namespace eng
