@@ -34,3 +34,8 @@ pb_build() {
     fi
     cmake --build "$dir"
 }
+
+# The default asset pack (generated into build/assets) brings its own step.
+if [ -f "$pb_root/tools/assetgen/pack.sh" ]; then
+    source "$pb_root/tools/assetgen/pack.sh"
+fi

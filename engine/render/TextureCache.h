@@ -14,6 +14,9 @@ public:
     // Never null: a missing or unreadable image yields a visible placeholder
     // (reported once through eng::assets).
     virtual TexturePtr addImage(const std::string& name) = 0;
+    // An image decoded from encoded bytes (PNG) held in memory, cached under `key`
+    // (particle files embed their texture this way).
+    virtual TexturePtr addImageData(const std::string& key, const std::string& encoded) = 0;
     virtual void removeAll() = 0;
 };
 
