@@ -1,0 +1,19 @@
+#pragma once
+// Factors from the 768 x 1024 design canvas to the window: fx = W / (768 when
+// W < H, else 1024), fy = H / (768 when W > H, else 1024), fm = (fx + fy) / 2.
+#include "engine/core/Geometry.h"
+
+namespace eng {
+
+struct DesignFactors {
+    float fx, fy, fm;
+};
+
+DesignFactors designFactors(Size window);
+
+// From the director's window size, at each call.
+float fx();
+float fy();
+float fm();
+
+}  // namespace eng
