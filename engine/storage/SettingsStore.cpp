@@ -1,0 +1,106 @@
+#include "engine/storage/SettingsStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/SettingsJson.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace eng {
+namespace {
+
+const char* typeName(const SettingsStore::Value& value) {
+    static constexpr const char* names[] = {"a bool", "an integer", "a float"};
+    return names[value.index()];
+}
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(std::filesystem::path path) : path_(std::move(path)) {
+    load();
+}
+
+void SettingsStore::load() {
+    std::error_code ec;
+    if (!std::filesystem::exists(path_, ec)) return;
+    std::optional<std::string> text = readWholeFile(path_);
+    Json object = text ? Json::parse(*text, nullptr, false) : Json();
+    if (!object.is_object()) {
+        std::optional<std::filesystem::path> aside = moveAside(path_);
+        log::engine(aside ? "settings: " + path_.string() +
+                                " is not a settings file; moved aside to " + aside->string() +
+                                ", starting with empty settings"
+                          : "settings: " + path_.string() +
+                                " is not a settings file and cannot be moved aside; starting "
+                                "with empty settings");
+        return;
+    }
+    for (const auto& [key, json] : object.items()) {
+        if (std::optional<Value> value = settingsValue(json)) {
+            values_.emplace(key, *value);
+        } else {
+            log::engine("settings: \"" + key + "\" holds " + jsonTypeName(json) + "; dropped");
+        }
+    }
+}
+
+template <class T>
+T SettingsStore::get(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return T{};
+    if (const T* value = std::get_if<T>(&it->second)) return *value;
+    log::engine("settings: \"" + it->first + "\" holds " + typeName(it->second) + " where " +
+                typeName(Value(T{})) + " is read; dropped");
+    values_.erase(it);
+    return T{};
+}
+
+bool SettingsStore::getBool(std::string_view key) {
+    return get<bool>(key);
+}
+int SettingsStore::getInt(std::string_view key) {
+    return get<int>(key);
+}
+float SettingsStore::getFloat(std::string_view key) {
+    return get<float>(key);
+}
+
+void SettingsStore::set(std::string_view key, Value value) {
+    trace::emit("store", Json{{"op", "set"}, {"key", key}, {"value", settingsJson(value)}});
+    values_.insert_or_assign(std::string(key), value);
+    dirty_ = true;
+}
+
+bool SettingsStore::flush() {
+    Json object = Json::object();
+    for (const auto& [key, value] : values_) object[key] = settingsJson(value);
+    std::optional<std::string> error = replaceFileAtomically(path_, object.dump(1, '\t') + "\n");
+    Json event{{"op", "flush"}};
+    if (error) event["error"] = *error;
+    trace::emit("store", event);
+    if (error) {
+        if (!lastFlushFailed_) log::engine("settings: not saved: " + *error);
+        lastFlushFailed_ = true;
+        return false;
+    }
+    if (lastFlushFailed_) log::engine("settings: saved again to " + path_.string());
+    lastFlushFailed_ = false;
+    dirty_ = false;
+    return true;
+}
+
+bool SettingsStore::flushIfDirty() {
+    return !dirty_ || flush();
+}
+
+}  // namespace eng
