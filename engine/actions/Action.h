@@ -51,6 +51,8 @@ public:
     // clone() as a finite action (every finite action clones to one).
     Ptr<FiniteTimeAction> cloneFinite() const;
     Ptr<FiniteTimeAction> reverseFinite() const;
+    // Sets the action to progress t (0..1); what sequences and eases drive.
+    virtual void update(float t) = 0;
 
 protected:
     explicit FiniteTimeAction(float duration) : duration_(duration) {}
@@ -66,7 +68,7 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;
-    virtual void update(float t) = 0;
+    void update(float t) override = 0;
     float getElapsed() const { return elapsed_; }
 
 protected:
@@ -85,8 +87,8 @@ public:
     bool isDone() const override { return done_; }
     // What the action does; called once per run.
     virtual void execute() = 0;
-    // Runs it when reached inside a sequence or spawn (t is 0 or 1).
-    void update(float t);
+    // Performs it once per run, whatever t (it is reached as soon as it starts).
+    void update(float t) override;
 
 protected:
     ActionInstant() : FiniteTimeAction(0) {}

@@ -40,6 +40,7 @@ private:
 
     std::vector<std::unique_ptr<Record>> records_;
     std::unordered_map<const Node*, Record*> byTarget_;
+    std::vector<Ptr<Action>> limbo_;  // removed while being stepped; dropped after the pass
     bool updating_ = false;
     bool needsCompact_ = false;
 };

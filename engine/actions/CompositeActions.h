@@ -47,7 +47,7 @@ protected:
 
 private:
     std::vector<Ptr<FiniteTimeAction>> parts_;
-    std::vector<bool> finished_;
+    std::vector<bool> started_, finished_;
 };
 
 // Runs `action` `times` times in a row.
@@ -90,6 +90,7 @@ private:
     Ptr<FiniteTimeAction> inner_;
     double elapsed_ = 0;  // within the current run
     bool firstStep_ = true;
+    bool innerRunning_ = false;
 };
 
 // Runs another action faster (speed > 1) or slower.

@@ -24,6 +24,9 @@ class Renderer;
 class Director {
 public:
     static Director& instance();
+    // The director, or null once it is destroyed at program exit.
+    static Director* current();
+    ~Director();
     // Back to the state at program start (tests): no scene, services emptied,
     // observers dropped, window 768 x 1024, not paused, not ended.
     void reset();

@@ -13,7 +13,7 @@ public:
     void addHandler(KeypadHandler* handler);
     void removeHandler(KeypadHandler* handler);
     bool hasHandler(const KeypadHandler* handler) const;
-    void removeAllHandlers() { entries_.clear(); }
+    void removeAllHandlers();
     void backKey();
 
 private:

@@ -56,7 +56,7 @@ private:
     void remove(const void* handler, bool targeted);
 
     std::vector<std::shared_ptr<Entry>> entries_;  // in serving order
-    std::map<int, std::unique_ptr<Held>> held_;
+    std::map<int, std::shared_ptr<Held>> held_;
     std::uint64_t nextSerial_ = 0;
 };
 

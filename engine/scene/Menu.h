@@ -49,9 +49,10 @@ public:
 
     // The enabled, visible item whose content contains the point (topmost first).
     MenuItem* itemForTouch(const Touch& touch) const;
-    MenuItem* getSelectedItem() const { return selectedItem_; }
-    // True when the menu may take touches now: enabled and visible in the tree.
-    bool acceptsTouches() const { return enabled_ && isVisibleInTree(); }
+    MenuItem* getSelectedItem() const;
+    // True when the menu may take touches now: it and its ancestors are visible
+    // and no menu among them is disabled.
+    bool acceptsTouches() const;
 
 protected:
     virtual void registerWithTouchDispatcher();
@@ -62,7 +63,8 @@ private:
 
     bool enabled_ = true;
     bool tracking_ = false;
-    MenuItem* selectedItem_ = nullptr;
+    int trackedFinger_ = -1;
+    std::weak_ptr<Node> selectedItem_;  // an item may be removed while pressed
 };
 
 }  // namespace eng

@@ -53,7 +53,7 @@ public:
 private:
     const TexturePtr& shown() const;
 
-    TexturePtr normal_, selected_, disabled_;
+    TexturePtr normalImage_, selectedImage_, disabledImage_;
 };
 
 }  // namespace eng

@@ -108,7 +108,10 @@ public:
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
 
-    void addChild(Ptr<Node> child, int z = 0, int tag = kNoTag);
+    // Without z or tag the child keeps its own.
+    void addChild(Ptr<Node> child);
+    void addChild(Ptr<Node> child, int z);
+    void addChild(Ptr<Node> child, int z, int tag);
     // With cleanup (the default) the child's actions and timers are dropped.
     // The child itself is released only at the end of the frame, so a
     // callback may remove its own node. A node that is not a child: nothing.
@@ -202,7 +205,6 @@ private:
     Color3B color_;
     bool visible_ = true;
     int z_ = 0;
-    std::uint64_t arrival_ = 0;
     int tag_ = kNoTag;
     Node* parent_ = nullptr;
     std::vector<Ptr<Node>> children_;

@@ -29,7 +29,8 @@ public:
     void setDirection(Direction direction) { direction_ = direction; }
     Direction getDirection() const { return direction_; }
 
-    // The container's position; clamped into [minContainerOffset, maxContainerOffset].
+    // The container's position. Set by code it is kept as given; drags keep it
+    // within [minContainerOffset, maxContainerOffset].
     void setContentOffset(Vec2 offset);
     Vec2 getContentOffset() const;
     Vec2 minContainerOffset() const;

@@ -35,11 +35,6 @@ public:
 
     void draw(Renderer& renderer, const AffineTransform& world) override;
 
-protected:
-    // Draws `rect` of the texture (texture pixels) over `local` (content points).
-    void drawPart(Renderer& renderer, const AffineTransform& world, const Rect& rect,
-                  const Rect& local) const;
-
 private:
     TexturePtr texture_;
     Rect textureRect_;

@@ -70,7 +70,6 @@ private:
     std::unordered_map<TimerKey, Timer*, TimerKeyHash> byKey_;
     std::unordered_map<const Node*, std::vector<Timer*>> byTarget_;
     std::vector<std::unique_ptr<UpdateEntry>> updates_;
-    bool updating_ = false;
     bool needsCompact_ = false;
 };
 
