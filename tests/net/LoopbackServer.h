@@ -23,6 +23,9 @@ public:
             record(request);
             handler_(request, response);
         };
+        // One request per connection: an idle kept-alive connection would hold
+        // the server's shutdown for its keep-alive timeout.
+        server_.set_keep_alive_max_count(1);
         server_.Get(".*", serve);
         server_.Post(".*", serve);
         port_ = server_.bind_to_any_port("127.0.0.1");
