@@ -1,0 +1,14 @@
+#pragma once
+// Owned SDL surfaces.
+#include <SDL.h>
+
+#include <memory>
+
+namespace eng::sdl {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+}  // namespace eng::sdl

@@ -1,0 +1,140 @@
+#include "engine/sdl/Window.h"
+
+#include "engine/core/Log.h"
+#include "engine/director/Director.h"
+#include "engine/director/Runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng::sdl {
+namespace {
+
+constexpr float kLongestFrame = 0.1f;  // a stall (a dragged window) is not a jump in game time
+
+void noWindow(const std::string& why) {
+    log::engine("cannot open a window (" + why +
+                "); run with --headless to play without a display");
+}
+
+// Below 1 when the display cannot show the window at one unit per point.
+float fitScale(Size points) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return 1;
+    return std::min({1.0f, static_cast<float>(usable.w) / points.width,
+                     static_cast<float>(usable.h) / points.height});
+}
+
+void apply(const InputEvent& input, Runtime& runtime) {
+    using Kind = InputEvent::Kind;
+    switch (input.kind) {
+        case Kind::Down:
+            return runtime.touchDown(input.finger, input.at);
+        case Kind::Move:
+            return runtime.touchMove(input.finger, input.at);
+        case Kind::Up:
+            return runtime.touchUp(input.finger, input.at);
+        case Kind::Back:
+            return runtime.backKey();
+        case Kind::Background:
+            return runtime.enterBackground();
+        case Kind::Foreground:
+            return runtime.enterForeground();
+        case Kind::Quit:
+            return;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(Size points, const std::string& title) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        noWindow(SDL_GetError());
+        return nullptr;
+    }
+    float scale = fitScale(points);
+    int width = std::max(1, static_cast<int>(std::floor(points.width * scale)));
+    int height = std::max(1, static_cast<int>(std::floor(points.height * scale)));
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
+    if (!window) {
+        noWindow(SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        noWindow(SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<Window>(
+        new Window(window, renderer, points, static_cast<float>(width) / points.width));
+}
+
+Window::Window(SDL_Window* window, SDL_Renderer* renderer, Size points, float scale)
+    : window_(window),
+      renderer_(std::make_unique<SdlRenderer>(renderer, points)),
+      scale_(scale),
+      input_(points, scale) {
+    SDL_RendererInfo info{};
+    vsync_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
+Window::~Window() {
+    renderer_.reset();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::deliverInput(Runtime& runtime) {
+    SDL_Event event;
+    bool open = true;
+    while (SDL_PollEvent(&event)) {
+        auto input = input_.translate(event);
+        if (!input) continue;
+        if (input->kind == InputEvent::Kind::Quit) open = false;
+        apply(*input, runtime);
+    }
+    return open;
+}
+
+bool Window::frame(Runtime& runtime, float dt) {
+    if (!deliverInput(runtime)) {
+        Director::instance().end();
+        return false;
+    }
+    runtime.stepFrame(dt);
+    if (Director::instance().hasEnded()) return false;
+    renderer_->beginFrame();
+    Director::instance().drawScene(*renderer_);
+    renderer_->present();
+    return true;
+}
+
+void Window::run(Runtime& runtime) {
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    float dt = Runtime::kFrame;
+    while (frame(runtime, dt)) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        double spent = static_cast<double>(now - last) / ticksPerSecond;
+        // Without vsync (or while minimised, when presenting does not wait) keep to 60 frames a
+        // second.
+        if (spent < Runtime::kFrame && (!vsync_ || runtime.isInBackground())) {
+            SDL_Delay(static_cast<Uint32>((Runtime::kFrame - spent) * 1000));
+            now = SDL_GetPerformanceCounter();
+            spent = static_cast<double>(now - last) / ticksPerSecond;
+        }
+        last = now;
+        dt = std::min(static_cast<float>(spent), kLongestFrame);
+    }
+}
+
+}  // namespace eng::sdl
