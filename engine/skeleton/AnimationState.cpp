@@ -28,7 +28,8 @@ AnimationState::Track* AnimationState::trackFor(int track) {
 void AnimationState::makeCurrent(Track& track, Entry entry) {
     if (track.current) track.replaced.push_back(track.current->animation);
     track.current = entry;
-    track.currentEnd = endOf(*entry.animation, entry.loop, entry.time);
+    // Measured from the entry's start, even when it starts late within a frame.
+    track.currentEnd = endOf(*entry.animation, entry.loop, 0);
 }
 
 bool AnimationState::setAnimation(int index, std::string_view name, bool loop) {
