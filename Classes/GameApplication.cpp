@@ -8,6 +8,8 @@
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Settings.h"
 
+#include <string>
+
 GameApplication::GameApplication(SceneFactory firstScene) : firstScene_(std::move(firstScene)) {}
 
 GameApplication::~GameApplication() {
@@ -75,6 +77,9 @@ void GameApplication::applicationWillEnterForeground() {
 }
 
 void GameApplication::applicationWillExit(double httpWaitSeconds) {
-    eng::http().drain(httpWaitSeconds);
+    if (!eng::http().drain(httpWaitSeconds)) {
+        eng::log::engine("exit: " + std::to_string(eng::http().inFlight()) +
+                         " HTTP request(s) still in flight are abandoned");
+    }
     eng::settings().flushIfDirty();
 }

@@ -124,6 +124,27 @@ TEST_F(GoogleAnalyticsTest, TheCompletionArrivesAfterTheReportersSceneWasReplace
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Success. Thank You"), lines.end());
 }
 
+TEST_F(GoogleAnalyticsTest, AtTheEndOfARunAHitInFlightIsAwaitedAndItsCompletionDelivered) {
+    LoopbackServer server;
+    GoogleAnalytics::setEndpoint(server.url());
+    GoogleAnalytics::create()->call_google_analytics("level_3_care_view");
+    app.applicationWillExit(5);
+    EXPECT_EQ(eng::http().inFlight(), 0u);
+    std::vector<std::string> lines = logLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Success. Thank You"), lines.end());
+}
+
+TEST_F(GoogleAnalyticsTest, AtTheEndOfARunAHitThatIsNotAnsweredInTimeIsAbandoned) {
+    LoopbackServer server(
+        [&](const httplib::Request&, httplib::Response&) { server.waitAtGate(); });
+    GoogleAnalytics::setEndpoint(server.url());
+    GoogleAnalytics::create()->call_google_analytics("level_3_care_view");
+    server.awaitWaiting(1);
+    app.applicationWillExit(0.2);
+    EXPECT_EQ(logLines(),
+              std::vector<std::string>{"exit: 1 HTTP request(s) still in flight are abandoned"});
+}
+
 TEST_F(GoogleAnalyticsTest, AnUnreachableEndpointIsOnlyLogged) {
     int closedPort = 0;
     {
