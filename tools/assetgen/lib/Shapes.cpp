@@ -1,0 +1,339 @@
+// Objects with no emoji of their own, drawn in the same rounded, outlined style.
+#include "tools/assetgen/lib/Draw.h"
+#include "tools/assetgen/lib/Images.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace assetgen {
+
+namespace {
+
+struct Box {
+    cairo_t* cr;
+    double w, h, line;
+    Rgb c;
+    double alpha;
+};
+
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
+// Several overlapping blobs read as one shape: the outline is stroked under the fill.
+void fillUnion(const Box& b) {
+    if (b.line > 0) {
+        setColour(b.cr, darker(b.c), b.alpha);
+        cairo_set_line_width(b.cr, b.line * 2);
+        cairo_stroke_preserve(b.cr);
+    }
+    setColour(b.cr, b.c, b.alpha);
+    cairo_fill(b.cr);
+}
+
+void rect(const Box& b) {
+    roundedRect(b.cr, b.line, b.line, b.w - 2 * b.line, b.h - 2 * b.line,
+                std::min(b.w, b.h) * 0.15);
+    fillOutlined(b.cr, b.c, b.line, b.alpha);
+}
+
+void oval(const Box& b) {
+    ellipse(b.cr, b.w / 2, b.h / 2, b.w / 2 - b.line, b.h / 2 - b.line);
+    fillOutlined(b.cr, b.c, b.line, b.alpha);
+}
+
+void star(const Box& b) {
+    double cx = b.w / 2, cy = b.h / 2, r = std::min(b.w, b.h) / 2 - b.line;
+    for (int i = 0; i < 10; ++i) {
+        double a = -M_PI / 2 + i * M_PI / 5, rr = (i % 2) ? r * 0.45 : r;
+        cairo_line_to(b.cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+    }
+    cairo_close_path(b.cr);
+    fillOutlined(b.cr, b.c, b.line, b.alpha);
+}
+
+void heart(const Box& b) {
+    cairo_t* cr = b.cr;
+    double w = b.w, h = b.h;
+    cairo_move_to(cr, w / 2, h * 0.92);
+    cairo_curve_to(cr, -w * 0.1, h * 0.5, w * 0.15, -h * 0.05, w / 2, h * 0.28);
+    cairo_curve_to(cr, w * 0.85, -h * 0.05, w * 1.1, h * 0.5, w / 2, h * 0.92);
+    cairo_close_path(cr);
+    fillOutlined(cr, b.c, b.line, b.alpha);
+}
+
+// A soft round glow, brightest in the middle: the usual particle texture.
+void dot(const Box& b) {
+    double r = std::min(b.w, b.h) / 2;
+    cairo_pattern_t* p = cairo_pattern_create_radial(b.w / 2, b.h / 2, 0, b.w / 2, b.h / 2, r);
+    cairo_pattern_add_color_stop_rgba(p, 0, b.c.r, b.c.g, b.c.b, b.alpha);
+    cairo_pattern_add_color_stop_rgba(p, 0.5, b.c.r, b.c.g, b.c.b, b.alpha * 0.5);
+    cairo_pattern_add_color_stop_rgba(p, 1, b.c.r, b.c.g, b.c.b, 0);
+    cairo_set_source(b.cr, p);
+    cairo_paint(b.cr);
+    cairo_pattern_destroy(p);
+}
+
+void bubble(const Box& b) {
+    double r = std::min(b.w, b.h) / 2 - b.line;
+    cairo_arc(b.cr, b.w / 2, b.h / 2, r, 0, 2 * M_PI);
+    setColour(b.cr, lighter(b.c, 0.6), 0.3 * b.alpha);
+    cairo_fill_preserve(b.cr);
+    setColour(b.cr, b.c, 0.9 * b.alpha);
+    cairo_set_line_width(b.cr, b.line);
+    cairo_stroke(b.cr);
+    ellipse(b.cr, b.w * 0.36, b.h * 0.34, r * 0.22, r * 0.14);
+    setColour(b.cr, Rgb{1, 1, 1}, 0.9 * b.alpha);
+    cairo_fill(b.cr);
+}
+
+void drop(const Box& b) {
+    cairo_t* cr = b.cr;
+    double w = b.w, h = b.h;
+    cairo_move_to(cr, w / 2, b.line);
+    cairo_curve_to(cr, w * 0.6, h * 0.3, w - b.line, h * 0.5, w - b.line, h * 0.68);
+    cairo_arc(cr, w / 2, h * 0.68, w / 2 - b.line, 0, M_PI);
+    cairo_curve_to(cr, b.line, h * 0.5, w * 0.4, h * 0.3, w / 2, b.line);
+    cairo_close_path(cr);
+    fillOutlined(cr, b.c, b.line, b.alpha);
+}
+
+// A cluster of blobs: dirt, foam, cream or powder depending on the colour.
+void cluster(const Box& b) {
+    const double spots[][3] = {{0.5, 0.5, 0.3},  {0.28, 0.4, 0.2},  {0.72, 0.42, 0.22},
+                               {0.38, 0.7, 0.2}, {0.66, 0.68, 0.2}, {0.5, 0.25, 0.16}};
+    for (auto& s : spots) ellipse(b.cr, b.w * s[0], b.h * s[1], b.w * s[2], b.h * s[2]);
+    setColour(b.cr, b.c, b.alpha);
+    cairo_fill(b.cr);
+}
+
+void water(const Box& b) {
+    cairo_t* cr = b.cr;
+    cairo_move_to(cr, 0, b.h * 0.12);
+    for (int i = 0; i < 6; ++i)
+        cairo_curve_to(cr, b.w * (i + 0.25) / 6, 0, b.w * (i + 0.75) / 6, b.h * 0.24,
+                       b.w * (i + 1) / 6, b.h * 0.12);
+    cairo_line_to(cr, b.w, b.h);
+    cairo_line_to(cr, 0, b.h);
+    cairo_close_path(cr);
+    setColour(cr, b.c, b.alpha);
+    cairo_fill(cr);
+}
+
+void pipe(const Box& b) {
+    bool vertical = b.h > b.w;
+    double t = vertical ? b.w : b.h;
+    roundedRect(b.cr, b.line, b.line, b.w - 2 * b.line, b.h - 2 * b.line, t / 2);
+    fillOutlined(b.cr, b.c, b.line, b.alpha);
+    if (vertical)
+        roundedRect(b.cr, t * 0.25, t * 0.2, t * 0.18, b.h - t * 0.4, t * 0.09);
+    else
+        roundedRect(b.cr, t * 0.2, t * 0.25, b.w - t * 0.4, t * 0.18, t * 0.09);
+    setColour(b.cr, Rgb{1, 1, 1}, 0.55 * b.alpha);
+    cairo_fill(b.cr);
+}
+
+// An upward arrow with a round tail: the drag guide.
+void arrow(const Box& b) {
+    cairo_t* cr = b.cr;
+    double w = b.w, h = b.h;
+    cairo_move_to(cr, w / 2, b.line);
+    cairo_line_to(cr, w - b.line, h * 0.4);
+    cairo_line_to(cr, w * 0.68, h * 0.4);
+    cairo_line_to(cr, w * 0.68, h - b.line);
+    cairo_line_to(cr, w * 0.32, h - b.line);
+    cairo_line_to(cr, w * 0.32, h * 0.4);
+    cairo_line_to(cr, b.line, h * 0.4);
+    cairo_close_path(cr);
+    fillOutlined(cr, b.c, b.line, b.alpha);
+}
+
+void note(const Box& b) {
+    cairo_t* cr = b.cr;
+    ellipse(cr, b.w * 0.32, b.h * 0.78, b.w * 0.22, b.h * 0.16);
+    setColour(cr, b.c, b.alpha);
+    cairo_fill(cr);
+    cairo_rectangle(cr, b.w * 0.46, b.h * 0.12, b.w * 0.1, b.h * 0.66);
+    cairo_fill(cr);
+    cairo_move_to(cr, b.w * 0.56, b.h * 0.12);
+    cairo_curve_to(cr, b.w * 0.8, b.h * 0.2, b.w * 0.9, b.h * 0.35, b.w * 0.8, b.h * 0.5);
+    cairo_set_line_width(cr, b.w * 0.1);
+    cairo_stroke(cr);
+}
+
+void cloudShape(const Box& b) {
+    const double bumps[][3] = {{0.3, 0.6, 0.25}, {0.5, 0.42, 0.3}, {0.72, 0.6, 0.24}};
+    for (auto& s : bumps)
+        ellipse(b.cr, b.w * s[0], b.h * s[1], b.w * s[2] - b.line, (b.h * s[2] - b.line) * 1.3);
+    fillUnion(b);
+}
+
+// A pile (sand heap, powder, soil) sitting on the bottom edge.
+void heap(const Box& b) {
+    cairo_t* cr = b.cr;
+    cairo_move_to(cr, b.line, b.h - b.line);
+    cairo_curve_to(cr, b.w * 0.15, b.h * 0.2, b.w * 0.85, b.h * 0.2, b.w - b.line, b.h - b.line);
+    cairo_close_path(cr);
+    fillOutlined(cr, b.c, b.line, b.alpha);
+}
+
+// A pot or bucket, wide at the top.
+void pot(const Box& b) {
+    cairo_t* cr = b.cr;
+    cairo_move_to(cr, b.w * 0.08, b.h * 0.18);
+    cairo_line_to(cr, b.w * 0.92, b.h * 0.18);
+    cairo_line_to(cr, b.w * 0.78, b.h - b.line);
+    cairo_line_to(cr, b.w * 0.22, b.h - b.line);
+    cairo_close_path(cr);
+    fillOutlined(cr, b.c, b.line, b.alpha);
+    roundedRect(cr, b.line, b.h * 0.08, b.w - 2 * b.line, b.h * 0.16, b.h * 0.06);
+    fillOutlined(cr, lighter(b.c, 0.3), b.line, b.alpha);
+}
+
+// A round cartoon eye; "closed" draws a lid line instead.
+void eye(const Box& b) {
+    ellipse(b.cr, b.w / 2, b.h / 2, b.w / 2 - b.line, b.h / 2 - b.line);
+    fillOutlined(b.cr, Rgb{1, 1, 1}, b.line, b.alpha);
+    ellipse(b.cr, b.w * 0.52, b.h * 0.55, b.w * 0.26, b.h * 0.3);
+    setColour(b.cr, b.c, b.alpha);
+    cairo_fill(b.cr);
+    ellipse(b.cr, b.w * 0.44, b.h * 0.45, b.w * 0.08, b.h * 0.08);
+    setColour(b.cr, Rgb{1, 1, 1}, b.alpha);
+    cairo_fill(b.cr);
+}
+
+void lid(const Box& b) {
+    cairo_arc(b.cr, b.w / 2, b.h * 0.3, b.w / 2 - b.line, 0.15 * M_PI, 0.85 * M_PI);
+    setColour(b.cr, b.c, b.alpha);
+    cairo_set_line_width(b.cr, std::max(b.line, b.h * 0.12));
+    cairo_set_line_cap(b.cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(b.cr);
+}
+
+void smile(const Box& b) {
+    cairo_arc(b.cr, b.w / 2, b.h * 0.1, b.w * 0.42, 0.2 * M_PI, 0.8 * M_PI);
+    setColour(b.cr, b.c, b.alpha);
+    cairo_set_line_width(b.cr, std::max(b.line, b.h * 0.16));
+    cairo_set_line_cap(b.cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(b.cr);
+}
+
+void ring(const Box& b) {
+    double r = std::min(b.w, b.h) / 2;
+    cairo_arc(b.cr, b.w / 2, b.h / 2, r * 0.8, 0, 2 * M_PI);
+    setColour(b.cr, b.c, b.alpha);
+    cairo_set_line_width(b.cr, r * 0.3);
+    cairo_stroke(b.cr);
+}
+
+// A cot seen from above: wooden frame, sheet and pillow.
+void bed(const Box& b) {
+    cairo_t* cr = b.cr;
+    roundedRect(cr, b.line, b.line, b.w - 2 * b.line, b.h - 2 * b.line, b.w * 0.08);
+    fillOutlined(cr, colour("wood", {}), b.line);
+    roundedRect(cr, b.w * 0.07, b.h * 0.05, b.w * 0.86, b.h * 0.9, b.w * 0.06);
+    fillOutlined(cr, b.c, b.line * 0.6);
+    roundedRect(cr, b.w * 0.2, b.h * 0.08, b.w * 0.6, b.h * 0.16, b.h * 0.06);
+    fillOutlined(cr, Rgb{1, 1, 1}, b.line * 0.6);
+    setColour(cr, lighter(b.c, 0.5));
+    for (int i = 0; i < 5; ++i) {
+        cairo_arc(cr, b.w * (0.2 + 0.15 * i), b.h * 0.7, b.w * 0.025, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+}
+
+// A small bottle of coloured liquid with a cap.
+void bottle(const Box& b) {
+    cairo_t* cr = b.cr;
+    roundedRect(cr, b.w * 0.1, b.h * 0.3, b.w * 0.8, b.h * 0.68, b.w * 0.25);
+    fillOutlined(cr, b.c, b.line, b.alpha);
+    roundedRect(cr, b.w * 0.32, b.h * 0.12, b.w * 0.36, b.h * 0.2, b.w * 0.08);
+    fillOutlined(cr, lighter(b.c, 0.6), b.line, b.alpha);
+    roundedRect(cr, b.w * 0.28, b.h * 0.02, b.w * 0.44, b.h * 0.12, b.w * 0.08);
+    fillOutlined(cr, Rgb{1, 1, 1}, b.line, b.alpha);
+    roundedRect(cr, b.w * 0.22, b.h * 0.42, b.w * 0.12, b.h * 0.4, b.w * 0.06);
+    setColour(cr, Rgb{1, 1, 1}, 0.5 * b.alpha);
+    cairo_fill(cr);
+}
+
+// The front of a bathtub across the lower part of the box, on little feet.
+void tub(const Box& b) {
+    cairo_t* cr = b.cr;
+    double top = b.h * 0.45, bottom = b.h * 0.9;
+    for (double fx : {0.2, 0.8}) {
+        roundedRect(cr, b.w * fx - b.w * 0.04, bottom - b.h * 0.02, b.w * 0.08, b.h * 0.07,
+                    b.w * 0.03);
+        fillOutlined(cr, colour("gold", {}), b.line);
+    }
+    cairo_move_to(cr, b.w * 0.06, top);
+    cairo_line_to(cr, b.w * 0.94, top);
+    cairo_curve_to(cr, b.w * 0.94, bottom, b.w * 0.8, bottom, b.w * 0.7, bottom);
+    cairo_line_to(cr, b.w * 0.3, bottom);
+    cairo_curve_to(cr, b.w * 0.2, bottom, b.w * 0.06, bottom, b.w * 0.06, top);
+    cairo_close_path(cr);
+    fillOutlined(cr, b.c, b.line, b.alpha);
+    roundedRect(cr, b.w * 0.03, top - b.h * 0.03, b.w * 0.94, b.h * 0.06, b.h * 0.03);
+    fillOutlined(cr, lighter(b.c, 0.5), b.line, b.alpha);
+}
+
+// A hand shower: the head at the box's anchor corner and its hose curling away.
+void shower(const Box& b) {
+    cairo_t* cr = b.cr;
+    double hx = b.w * 0.9, hy = b.h * 0.2;
+    cairo_move_to(cr, hx - b.w * 0.05, hy + b.h * 0.08);
+    cairo_curve_to(cr, b.w * 0.6, b.h * 0.6, b.w * 0.3, b.h * 0.3, b.w * 0.02, b.h * 0.98);
+    setColour(cr, darker(b.c, 0.3), b.alpha);
+    cairo_set_line_width(cr, b.w * 0.03);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke_preserve(cr);
+    setColour(cr, b.c, b.alpha);
+    cairo_set_line_width(cr, b.w * 0.018);
+    cairo_stroke(cr);
+    double s = b.w * 0.2;
+    drawEmoji(cr, "🚿", hx - s * 0.8, hy - s * 0.55, s, s);
+}
+
+}  // namespace
+
+bool drawShape(const Entry& e, cairo_t* cr, std::string& error) {
+    static const std::map<std::string, std::function<void(const Box&)>> shapes = {
+        {"rect", rect},     {"oval", oval}, {"star", star},        {"heart", heart}, {"dot", dot},
+        {"bubble", bubble}, {"drop", drop}, {"cluster", cluster},  {"water", water}, {"pipe", pipe},
+        {"arrow", arrow},   {"note", note}, {"cloud", cloudShape}, {"heap", heap},   {"pot", pot},
+        {"eye", eye},       {"lid", lid},   {"smile", smile},      {"ring", ring},   {"bed", bed},
+        {"bottle", bottle}, {"tub", tub},   {"shower", shower},
+    };
+    auto it = shapes.find(e.param("shape"));
+    if (it == shapes.end()) {
+        error = e.name + ": unknown shape '" + e.param("shape") + "'";
+        return false;
+    }
+    double line = e.number("line", std::max(2.0, std::min(e.width, e.height) * 0.04));
+    Box b{cr,
+          double(e.width),
+          double(e.height),
+          line,
+          colour(e.param("c", "white"), Rgb{1, 1, 1}),
+          e.number("alpha", 1.0)};
+    cairo_save(cr);
+    if (e.param("flip") == "h") {
+        cairo_translate(cr, b.w, 0);
+        cairo_scale(cr, -1, 1);
+    }
+    it->second(b);
+    cairo_restore(cr);
+    std::string icon = e.param("e");
+    if (!icon.empty()) {
+        double inset = e.number("pad", 0.18);
+        drawEmoji(cr, icon, b.w * inset, b.h * inset, b.w * (1 - 2 * inset), b.h * (1 - 2 * inset));
+    }
+    return true;
+}
+
+}  // namespace assetgen
