@@ -67,8 +67,15 @@ void setPageProperty(AtlasPage& page, std::string_view key, std::string_view val
     // format, filter, repeat and pma only matter to a GPU loader.
 }
 
-void setRegionProperty(AtlasRegion& region, bool& hasOriginal, std::string_view key,
+struct RegionFlags {
+    bool hasSize = false, hasOriginal = false;
+    int line = 0;
+};
+
+void setRegionProperty(AtlasRegion& region, RegionFlags& flags, std::string_view key,
                        std::string_view value, int line) {
+    if (key == "size" || key == "bounds") flags.hasSize = true;
+    bool& hasOriginal = flags.hasOriginal;
     if (key == "xy") {
         auto [x, y] = integers<2>(value, line);
         region.x = x;
@@ -134,13 +141,13 @@ private:
         }
         std::size_t colon = content.find(':');
         if (colon == std::string_view::npos) {
-            startEntry(content);
+            startEntry(content, line);
             return;
         }
         std::string_view key = trim(content.substr(0, colon));
         std::string_view value = trim(content.substr(colon + 1));
         if (inRegion_) {
-            setRegionProperty(region_, hasOriginal_, key, value, line);
+            setRegionProperty(region_, flags_, key, value, line);
         } else if (!atlas_.pages.empty()) {
             setPageProperty(atlas_.pages.back(), key, value, line);
         } else {
@@ -148,7 +155,7 @@ private:
         }
     }
 
-    void startEntry(std::string_view name) {
+    void startEntry(std::string_view name, int line) {
         finishRegion();
         if (expectPage_ || atlas_.pages.empty()) {
             atlas_.pages.push_back({std::string(name)});
@@ -159,12 +166,17 @@ private:
         region_.name = std::string(name);
         region_.page = static_cast<int>(atlas_.pages.size()) - 1;
         inRegion_ = true;
-        hasOriginal_ = false;
+        flags_ = RegionFlags{false, false, line};
     }
 
     void finishRegion() {
         if (!inRegion_) return;
-        if (!hasOriginal_) {
+        // Without a size nothing can be cut out of the page: not an atlas.
+        if (!flags_.hasSize) {
+            throw AtlasError("line " + std::to_string(flags_.line) + ": region " + region_.name +
+                             " has no size");
+        }
+        if (!flags_.hasOriginal) {
             region_.originalWidth = region_.width;
             region_.originalHeight = region_.height;
         }
@@ -175,7 +187,8 @@ private:
 
     Atlas atlas_;
     AtlasRegion region_;
-    bool inRegion_ = false, hasOriginal_ = false, expectPage_ = true;
+    RegionFlags flags_;
+    bool inRegion_ = false, expectPage_ = true;
 };
 
 }  // namespace

@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadAtlas{"TooFewNumbers", "p.png\nr\n bounds: 1, 2, 3\n", "line 3: expected 4"},
                     BadAtlas{"HugeNumber", "p.png\nr\n xy: 99999999999, 2\n", "line 3"},
                     BadAtlas{"NegativeSize", "p.png\nr\n size: -4, 2\n", "negative size"},
-                    BadAtlas{"OddRotation", "p.png\nr\n rotate: 45\n", "rotation must be"}),
+                    BadAtlas{"OddRotation", "p.png\nr\n rotate: 45\n", "rotation must be"},
+                    BadAtlas{"RegionWithoutSize", "p.png\nsize: 8, 8\nr\n xy: 1, 1\n",
+                             "line 3: region r has no size"}),
     [](const testing::TestParamInfo<BadAtlas>& info) { return info.param.name; });
 
 }  // namespace
