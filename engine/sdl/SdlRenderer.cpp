@@ -15,10 +15,21 @@ SDL_Color colorOf(Color4B c) {
     return {c.r, c.g, c.b, c.a};
 }
 
+// SDL's software renderer blits a textured quad that is an axis-aligned
+// rectangle, and its blit gets a quarter turn wrong (the texture shows
+// unturned). Such quads go as two triangles, which it rasterises correctly.
+bool isQuarterTurned(const SDL_Vertex (&v)[4]) {
+    constexpr float kSame = 0.01f;
+    return std::abs(v[0].position.x - v[1].position.x) < kSame &&
+           std::abs(v[0].position.y - v[3].position.y) < kSame;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size points)
     : renderer_(renderer), token_(std::make_shared<SDL_Renderer*>(renderer)), points_(points) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     beginFrame();
 }
 
@@ -57,6 +68,11 @@ SDL_FPoint SdlRenderer::toPixels(Vec2 point) const {
 void SdlRenderer::drawGeometry(SDL_Texture* texture, const SDL_Vertex (&vertices)[4]) {
     // SDL reads an empty clip rectangle as "no clipping"; an empty clip shows nothing.
     if (!clips_.empty() && (clips_.back().w == 0 || clips_.back().h == 0)) return;
+    if (software_ && texture && isQuarterTurned(vertices)) {
+        SDL_RenderGeometry(renderer_, texture, vertices, 4, kQuadIndices, 3);
+        SDL_RenderGeometry(renderer_, texture, vertices, 4, kQuadIndices + 3, 3);
+        return;
+    }
     SDL_RenderGeometry(renderer_, texture, vertices, 4, kQuadIndices, 6);
 }
 

@@ -44,6 +44,7 @@ private:
     void applyClip();
 
     SDL_Renderer* renderer_;
+    bool software_ = false;
     RendererToken token_;
     Size points_;
     float pixelsPerPointX_ = 1, pixelsPerPointY_ = 1;
