@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -86,18 +85,6 @@ std::uint64_t effectiveSeed(const Options& options) {
     if (options.seed) return *options.seed;
     if (options.headless) return 1;
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
-
-std::string defaultSettingsPath() {
-    std::string base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        base = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        base = std::string(home) + "/.local/share";
-    } else {
-        base = ".";
-    }
-    return base + "/cubbynestling/settings.json";
 }
 
 const char* usageText() {

@@ -32,9 +32,6 @@ std::variant<Options, OptionError> parseOptions(const std::vector<std::string>& 
 // The seed a run uses: the given one, else 1 headless, else from the wall clock.
 std::uint64_t effectiveSeed(const Options& options);
 
-// The default settings file: $XDG_DATA_HOME (or ~/.local/share)/cubbynestling/settings.json.
-std::string defaultSettingsPath();
-
 const char* usageText();
 
 }  // namespace app

@@ -1,6 +1,8 @@
-#include <cstdio>
+#include "app/Session.h"
 
-int main() {
-    std::puts("cubbynestling: no screen exists yet");
-    return 0;
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    return app::runGame(std::vector<std::string>(argv + 1, argv + argc));
 }
