@@ -80,6 +80,7 @@ TEST_F(LaunchTest, ALaterLaunchLeavesTheStoredProgressAlone) {
 }
 
 struct LanguageCase {
+    const char* name;
     const char* settings;
     std::vector<std::string> sent;
     int languageId;
@@ -97,11 +98,17 @@ TEST_P(LanguageTest, TheStoredChoiceIsSentAfterTheDefault) {
 INSTANTIATE_TEST_SUITE_P(
     Stored, LanguageTest,
     ::testing::Values(
-        LanguageCase{R"({"IsLocalAppLanguage": true, "MyLanguageCode": 3})", {"13", "3"}, 3},
-        LanguageCase{R"({"IsLocalAppLanguage": false, "MyLanguageCode": 3})", {"13"}, 13},
-        LanguageCase{R"({"MyLanguageCode": 5})", {"13"}, 13},
-        LanguageCase{R"({"IsLocalAppLanguage": true})", {"13", "0"}, 0},
-        LanguageCase{R"({"IsLocalAppLanguage": true, "MyLanguageCode": 42})", {"13", "42"}, 42}));
+        LanguageCase{
+            "spanish", R"({"IsLocalAppLanguage": true, "MyLanguageCode": 3})", {"13", "3"}, 3},
+        LanguageCase{
+            "not_chosen", R"({"IsLocalAppLanguage": false, "MyLanguageCode": 3})", {"13"}, 13},
+        LanguageCase{"flag_missing", R"({"MyLanguageCode": 5})", {"13"}, 13},
+        LanguageCase{"code_missing", R"({"IsLocalAppLanguage": true})", {"13", "0"}, 0},
+        LanguageCase{"out_of_range",
+                     R"({"IsLocalAppLanguage": true, "MyLanguageCode": 42})",
+                     {"13", "42"},
+                     42}),
+    [](const ::testing::TestParamInfo<LanguageCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace app_test

@@ -131,9 +131,13 @@ TEST_F(SettingsStoreTest, ASecondCorruptFileDoesNotOverwriteTheFirstOneMovedAsid
 }
 
 struct WrongTypeCase {
+    const char* name;
     const char* file;
-    const char* reportedKey;
 };
+
+std::string caseName(const ::testing::TestParamInfo<WrongTypeCase>& info) {
+    return info.param.name;
+}
 
 class WrongTypeTest : public SettingsStoreTest,
                       public ::testing::WithParamInterface<WrongTypeCase> {};
@@ -149,7 +153,7 @@ TEST_P(WrongTypeTest, OnlyTheBadKeyIsDroppedAndReported) {
     EXPECT_TRUE(std::filesystem::exists(file));
     std::vector<std::string> lines = logLines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find(GetParam().reportedKey), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("\"levelNoSeq\""), std::string::npos) << lines[0];
     store.flush();
     Json json = Json::parse(readText(file));
     EXPECT_FALSE(json.contains("levelNoSeq"));
@@ -160,13 +164,13 @@ TEST_P(WrongTypeTest, OnlyTheBadKeyIsDroppedAndReported) {
 INSTANTIATE_TEST_SUITE_P(
     Files, WrongTypeTest,
     ::testing::Values(
-        WrongTypeCase{R"({"levelNoSeq": "3", "IsFirstTime": true, "Other": 5})", "levelNoSeq"},
-        WrongTypeCase{R"({"levelNoSeq": null, "IsFirstTime": true, "Other": 5})", "levelNoSeq"},
-        WrongTypeCase{R"({"levelNoSeq": [3], "IsFirstTime": true, "Other": 5})", "levelNoSeq"},
-        WrongTypeCase{R"({"levelNoSeq": 99999999999, "IsFirstTime": true, "Other": 5})",
-                      "levelNoSeq"},
-        WrongTypeCase{R"({"levelNoSeq": true, "IsFirstTime": true, "Other": 5})", "levelNoSeq"},
-        WrongTypeCase{R"({"levelNoSeq": 3.0, "IsFirstTime": true, "Other": 5})", "levelNoSeq"}));
+        WrongTypeCase{"string", R"({"levelNoSeq": "3", "IsFirstTime": true, "Other": 5})"},
+        WrongTypeCase{"null", R"({"levelNoSeq": null, "IsFirstTime": true, "Other": 5})"},
+        WrongTypeCase{"array", R"({"levelNoSeq": [3], "IsFirstTime": true, "Other": 5})"},
+        WrongTypeCase{"too_big", R"({"levelNoSeq": 99999999999, "IsFirstTime": true, "Other": 5})"},
+        WrongTypeCase{"bool", R"({"levelNoSeq": true, "IsFirstTime": true, "Other": 5})"},
+        WrongTypeCase{"float", R"({"levelNoSeq": 3.0, "IsFirstTime": true, "Other": 5})"}),
+    caseName);
 
 TEST_F(SettingsStoreTest, AFailingWriteIsReportedOnceKeepsTheValuesAndRecovers) {
     // A regular file where the folder should be: no one, root included, can write there.
