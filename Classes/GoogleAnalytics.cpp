@@ -7,14 +7,28 @@
 
 namespace {
 
-std::string& endpoint() {
+std::string& givenEndpoint() {
     static std::string value;
     return value;
 }
 
-std::string& trackingId() {
+std::string& givenTrackingId() {
     static std::string value;
     return value;
+}
+
+std::string givenOrFromEnvironment(const std::string& given, const char* variable) {
+    if (!given.empty()) return given;
+    const char* value = std::getenv(variable);
+    return value ? value : "";
+}
+
+std::string endpoint() {
+    return givenOrFromEnvironment(givenEndpoint(), "CUBBY_ANALYTICS_URL");
+}
+
+std::string trackingId() {
+    return givenOrFromEnvironment(givenTrackingId(), "CUBBY_TRACKING_ID");
 }
 
 // The tracking id comes from outside: encoded, it can never add query keys.
@@ -60,12 +74,13 @@ std::string GoogleAnalytics::hitPath(const std::string& screenName) {
 }
 
 void GoogleAnalytics::call_google_analytics(const std::string& screenName) {
-    if (endpoint().empty()) {
+    std::string collector = endpoint();
+    if (collector.empty()) {
         eng::traceHttpSend("GET", hitPath(screenName), kTag);
         return;
     }
     eng::HttpRequest request;
-    request.url = endpoint() + hitPath(screenName);
+    request.url = collector + hitPath(screenName);
     request.method = "GET";
     request.tag = kTag;
     request.keepAlive = shared_from_this();
@@ -89,14 +104,9 @@ void GoogleAnalytics::onHttpRequestCompleted(eng::HttpClient*, const eng::HttpRe
 }
 
 void GoogleAnalytics::setEndpoint(std::string url) {
-    endpoint() = std::move(url);
+    givenEndpoint() = std::move(url);
 }
 
 void GoogleAnalytics::setTrackingId(std::string id) {
-    trackingId() = std::move(id);
-}
-
-void GoogleAnalytics::configureFromEnvironment() {
-    if (const char* url = std::getenv("CUBBY_ANALYTICS_URL")) setEndpoint(url);
-    if (const char* id = std::getenv("CUBBY_TRACKING_ID")) setTrackingId(id);
+    givenTrackingId() = std::move(id);
 }

@@ -17,11 +17,11 @@ public:
     // Only writes log lines.
     void onHttpRequestCompleted(eng::HttpClient* client, const eng::HttpResponse* response);
 
-    // Hits go to endpoint + "/collect?..."; empty: traced only.
+    // Hits go to endpoint + "/collect?...". A value left empty is taken from
+    // the environment (CUBBY_ANALYTICS_URL, CUBBY_TRACKING_ID); with no
+    // endpoint at all the hit is only traced.
     static void setEndpoint(std::string endpoint);
     static void setTrackingId(std::string trackingId);
-    // Takes CUBBY_ANALYTICS_URL and CUBBY_TRACKING_ID where they are set.
-    static void configureFromEnvironment();
 
     // "/collect?..." for a hit on `screenName` at the current window size.
     static std::string hitPath(const std::string& screenName);

@@ -162,13 +162,23 @@ TEST_F(GoogleAnalyticsTest, AnUnreachableEndpointIsOnlyLogged) {
     EXPECT_EQ(lines[3].rfind("error buffer: ", 0), 0u) << lines[3];
 }
 
-TEST_F(GoogleAnalyticsTest, TheEnvironmentConfiguresEndpointAndTrackingId) {
-    ::setenv("CUBBY_ANALYTICS_URL", "", 1);
+TEST_F(GoogleAnalyticsTest, TheEnvironmentStandsInForSettingsLeftEmpty) {
+    LoopbackServer server;
+    ::setenv("CUBBY_ANALYTICS_URL", server.url().c_str(), 1);
     ::setenv("CUBBY_TRACKING_ID", "UA-ENV", 1);
-    GoogleAnalytics::configureFromEnvironment();
+    GoogleAnalytics::setEndpoint("");
+    GoogleAnalytics::setTrackingId("");
+    std::string fromEnvironment = GoogleAnalytics::hitPath("level_3_care_view");
+    GoogleAnalytics::create()->call_google_analytics("level_3_care_view");
+    ASSERT_TRUE(runFramesUntilCompleted());
+    GoogleAnalytics::setTrackingId("UA-GIVEN");
+    std::string given = GoogleAnalytics::hitPath("level_3_care_view");
     ::unsetenv("CUBBY_ANALYTICS_URL");
     ::unsetenv("CUBBY_TRACKING_ID");
-    EXPECT_EQ(GoogleAnalytics::hitPath("level_3_care_view"), levelThreeHit("UA-ENV"));
+    EXPECT_EQ(fromEnvironment, levelThreeHit("UA-ENV"));
+    EXPECT_EQ(given, levelThreeHit("UA-GIVEN"));
+    EXPECT_EQ(server.requestLines(),
+              std::vector<std::string>{"GET " + levelThreeHit("UA-ENV") + " HTTP/1.1"});
 }
 
 TEST_F(GoogleAnalyticsTest, TheWindowSizeIsTruncatedToWholePoints) {
