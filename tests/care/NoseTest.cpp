@@ -1,0 +1,94 @@
+// Wiping the nose: fifty intersecting moves, an opacity that survives a release,
+// and a finish that puts the tissue down although the touch's end never comes.
+#include "tests/care/CareTasks.h"
+
+#include <gtest/gtest.h>
+
+namespace care_test {
+namespace {
+
+constexpr const char* kTissue = "careview_tissueBig.png";
+
+bool clapped(const CareRun& run) {
+    for (const eng::Json& e : run.events("anim")) {
+        if (e["op"] == "set" && e["name"] == "clapping_ani") return true;
+    }
+    return false;
+}
+
+class NoseWipe : public ::testing::TestWithParam<eng::Size> {};
+
+TEST_P(NoseWipe, TakesFortyNineStepsOfFiveThenTheFinishingMove) {
+    RunOptions options;
+    options.window = GetParam();
+    CareRun run(options);
+    run.waitForTouches();
+    run.wait(1);  // the bubble has grown
+    ASSERT_EQ(bubbleOpacity(run), 255);
+
+    run.down(at::kTissueBox.x, at::kTissueBox.y);
+    rubNose(run, 20);
+    EXPECT_EQ(bubbleOpacity(run), 255 - 20 * 5);
+    // Moves beside the nose do not count.
+    for (int i = 0; i < 5; ++i) run.move(at::kOffNose.x, at::kOffNose.y);
+    EXPECT_EQ(bubbleOpacity(run), 155);
+    rubNose(run, 29);
+    EXPECT_EQ(bubbleOpacity(run), 10);
+    EXPECT_FALSE(clapped(run));
+    EXPECT_TRUE(run.node(kTissue)->isVisible());
+
+    rubNose(run, 1);
+    EXPECT_EQ(bubbleOpacity(run), 0);
+    EXPECT_TRUE(clapped(run));
+    EXPECT_FALSE(run.touchesOn());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NoseWipe,
+                         ::testing::Values(eng::Size{768, 1024}, eng::Size{720, 1280}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
+
+TEST(NoseWipe, AReleasedTissueKeepsTheBubblesOpacity) {
+    CareRun run;
+    run.waitForTouches();
+    run.down(at::kTissueBox.x, at::kTissueBox.y);
+    rubNose(run, 20);
+    run.up(at::kOnNose.x, at::kOnNose.y);
+    EXPECT_EQ(bubbleOpacity(run), 155);
+    EXPECT_FALSE(run.node(kTissue)->isVisible());
+
+    run.wait(3);
+    EXPECT_EQ(bubbleOpacity(run), 155);
+    run.down(at::kTissueBox.x, at::kTissueBox.y);
+    rubNose(run, 1);
+    EXPECT_EQ(bubbleOpacity(run), 150);
+}
+
+TEST(NoseWipe, TheFinishPutsTheTissueDownSoTheNextToolFollowsTheFinger) {
+    CareRun run;
+    run.waitForTouches();
+    run.down(at::kTissueBox.x, at::kTissueBox.y);
+    rubNose(run, 50);
+    ASSERT_TRUE(clapped(run));
+    // Touches are off now: this end is dropped, as a finger lifted after the wipe.
+    run.up(at::kOnNose.x, at::kOnNose.y);
+    eng::Node* tissue = run.node(kTissue);
+    EXPECT_FALSE(tissue->isVisible());
+    EXPECT_NEAR(run.designPosition(tissue).x, at::kTissueBox.x, 0.01);
+    EXPECT_TRUE(run.nodesShowing("careview_tissueBoxEmpty.png").empty());
+    EXPECT_EQ(run.nodesShowing("careview_tissueBox.png").size(), 1u);
+
+    run.waitForTouches();
+    run.down(at::kCreamJar.x, at::kCreamJar.y);
+    run.move(at::kNowhere.x, at::kNowhere.y);
+    eng::Vec2 cream = run.designPosition(run.node("careview_creamPicked1.png"));
+    EXPECT_NEAR(cream.x, at::kNowhere.x, 0.01);
+    EXPECT_NEAR(cream.y, at::kNowhere.y + 40, 0.01);
+    EXPECT_FALSE(tissue->isVisible());
+    EXPECT_NEAR(run.designPosition(tissue).y, at::kTissueBox.y, 0.01);
+}
+
+}  // namespace
+}  // namespace care_test

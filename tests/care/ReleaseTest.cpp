@@ -1,0 +1,65 @@
+// A carried tool released anywhere goes back to its panel place, and the baby's
+// sad cycle starts again from its first step.
+#include "tests/care/CareTasks.h"
+
+#include <gtest/gtest.h>
+
+namespace care_test {
+namespace {
+
+struct ToolCase {
+    const char* name;
+    eng::Vec2 panelAt;
+    const char* panelImage;    // what sits on the panel
+    const char* carriedImage;  // what follows the finger
+};
+
+class Release : public ::testing::TestWithParam<ToolCase> {};
+
+TEST_P(Release, ReturnsTheToolToItsPanelPlaceAndRestartsTheCycle) {
+    const ToolCase& c = GetParam();
+    CareRun run;
+    run.waitForTouches();
+    run.down(c.panelAt.x, c.panelAt.y);
+    run.move(at::kNowhere.x, at::kNowhere.y);
+    eng::Node* carried = run.node(c.carriedImage);
+    eng::Vec2 held = run.designPosition(carried);
+    ASSERT_NEAR(held.x, at::kNowhere.x, 0.01);
+    ASSERT_NEAR(held.y, at::kNowhere.y + 40, 0.01);
+
+    std::size_t animsBefore = run.events("anim").size();
+    run.up(at::kNowhere.x, at::kNowhere.y);
+    eng::Node* onPanel = run.node(c.panelImage);
+    eng::Vec2 back = run.designPosition(onPanel);
+    EXPECT_NEAR(back.x, c.panelAt.x, 0.01);
+    EXPECT_NEAR(back.y, c.panelAt.y, 0.01);
+    if (carried != onPanel) {
+        bool putAway = run.isParked(carried) || !carried->isVisible();
+        EXPECT_TRUE(putAway) << c.carriedImage << " still shows after the release";
+    }
+    for (eng::Node* hand : run.nodesShowing("Phase3_Indication.png")) {
+        EXPECT_TRUE(run.isParked(hand));
+    }
+
+    // The cycle restarts from the counter's first value: an eye blink a hop later.
+    run.wait(2.0 / 60);
+    std::vector<eng::Json> anims = run.events("anim");
+    std::vector<std::string> queuedAfter;
+    for (std::size_t i = animsBefore; i < anims.size(); ++i) {
+        if (anims[i]["op"] == "add") queuedAfter.push_back(anims[i]["name"]);
+    }
+    EXPECT_EQ(queuedAfter, std::vector<std::string>{"Sad_idle_eyeblink"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, Release,
+    ::testing::Values(
+        ToolCase{"tissue", at::kTissueBox, "careview_tissueBig.png", "careview_tissueBig.png"},
+        ToolCase{"cream", at::kCreamJar, "careview_creamOnPanel.png", "careview_creamPicked1.png"},
+        ToolCase{"powder", at::kPowderBottle, "careview_powderOnPanel.png",
+                 "careview_babyPowder1.png"},
+        ToolCase{"milk", at::kMilkBottle, "careview_milk-bottel.png", "careview_milk-bottel.png"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace care_test
