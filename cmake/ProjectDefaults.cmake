@@ -1,6 +1,9 @@
 # Warnings as errors on our own targets only; system headers stay quiet.
+# GCC 12 reports -Wrestrict inside libstdc++'s own std::string code at -O2 and
+# above (a known false positive), so that one warning is left out there.
 function(pb_target_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 endfunction()
 
 # A library from every .cpp file directly in the calling folder, linking the
