@@ -44,3 +44,15 @@ endfunction()
 
 find_package(GTest QUIET)
 find_package(nlohmann_json REQUIRED)
+
+# Several builds may share one machine; unless told otherwise a build takes a
+# third of the cores for compiling and two slots for (memory-hungry) linking.
+cmake_host_system_information(RESULT pb_cores QUERY NUMBER_OF_LOGICAL_CORES)
+math(EXPR pb_default_jobs "${pb_cores} / 3")
+if(pb_default_jobs LESS 2)
+  set(pb_default_jobs 2)
+endif()
+set(PB_COMPILE_JOBS ${pb_default_jobs} CACHE STRING "Parallel compile jobs of this build")
+set_property(GLOBAL PROPERTY JOB_POOLS pb_compile=${PB_COMPILE_JOBS} pb_link=2)
+set(CMAKE_JOB_POOL_COMPILE pb_compile)
+set(CMAKE_JOB_POOL_LINK pb_link)

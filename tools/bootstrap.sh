@@ -30,7 +30,7 @@ pb_build() {
     local dir=$1
     shift
     if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S "$pb_root" -B "$dir" -G Ninja "$@" >/dev/null
+        cmake -S "$pb_root" -B "$dir" -G Ninja -DPB_COMPILE_JOBS="$(nproc)" "$@" >/dev/null
     fi
     cmake --build "$dir"
 }
