@@ -30,7 +30,6 @@ extern int MilkShakeDone;
 
 // Levels are numbered 1..11; levels up to kLastLevelOnFirstPage sit on the
 // level screen's first page.
-inline constexpr int kFirstLevel = 1;
 inline constexpr int kLastLevel = 11;
 inline constexpr int kLastLevelOnFirstPage = 6;
 
