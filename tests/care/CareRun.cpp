@@ -96,6 +96,12 @@ CareRun::CareRun(RunOptions options) : dir_(freshDir()), settingsFile_(dir_ / "s
 
     runtime_ = std::make_unique<eng::Runtime>(static_cast<eng::Application&>(*this));
     EXPECT_TRUE(runtime_->start());
+    auto frame = [this] {
+        runtime_->stepFrame();
+        return true;
+    };
+    runner_ =
+        std::make_unique<app::ScriptRunner>(*runtime_, app::ScriptRunner::Hooks{frame, {}, [] {}});
 }
 
 CareRun::~CareRun() {
@@ -112,32 +118,28 @@ bool CareRun::applicationDidFinishLaunching() {
     return true;
 }
 
-eng::Vec2 CareRun::gl(float x, float y) const {
-    return {x * eng::fx(), y * eng::fy()};
+void CareRun::input(app::Command command) {
+    runner_->execute(command);
 }
 
 void CareRun::down(float x, float y, int finger) {
-    runtime_->touchDown(finger, gl(x, y));
-    runtime_->stepFrame();
+    input(app::cmd::Touch{app::cmd::TouchPhase::Down, {x, y}, finger});
 }
 
 void CareRun::move(float x, float y, int finger) {
-    runtime_->touchMove(finger, gl(x, y));
-    runtime_->stepFrame();
+    input(app::cmd::Touch{app::cmd::TouchPhase::Move, {x, y}, finger});
 }
 
 void CareRun::up(float x, float y, int finger) {
-    runtime_->touchUp(finger, gl(x, y));
-    runtime_->stepFrame();
+    input(app::cmd::Touch{app::cmd::TouchPhase::Up, {x, y}, finger});
 }
 
 void CareRun::tap(float x, float y) {
-    down(x, y);
-    up(x, y);
+    input(app::cmd::Tap{{x, y}});
 }
 
 void CareRun::wait(double seconds) {
-    runtime_->advance(seconds);
+    input(app::cmd::Wait{static_cast<float>(seconds)});
 }
 
 void CareRun::waitForTouches(double limit) {

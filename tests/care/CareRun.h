@@ -3,6 +3,7 @@
 // frame with touches given in design points, images of known sizes (so the hit
 // zones are known), the small fixture skeleton, a recording sound back end, a
 // settings file of its own and an in-memory trace.
+#include "app/ScriptRunner.h"
 #include "engine/audio/RecordingSoundBackend.h"
 #include "engine/core/Trace.h"
 #include "engine/director/Application.h"
@@ -75,13 +76,15 @@ private:
     void applicationDidEnterBackground() override {}
     void applicationWillEnterForeground() override {}
 
-    eng::Vec2 gl(float x, float y) const;
+    void input(app::Command command);
 
     eng::MemoryTraceSink trace_;
     eng::RecordingSoundBackend* sound_ = nullptr;
     std::filesystem::path dir_;
     std::filesystem::path settingsFile_;
     std::unique_ptr<eng::Runtime> runtime_;
+    // Input goes through the same runner as `--script`.
+    std::unique_ptr<app::ScriptRunner> runner_;
 };
 
 // The design point where a tool sits on its panel, as the tests see it.
