@@ -52,7 +52,11 @@ void addLimb(Rig& rig, const std::string& parent, const char* upper, const char*
 Limb armOf(const BabyShape& s, double side, double u) {
     Point shoulder{s.bodyX + side * 0.27 * s.faceSize, s.chin.y - 0.1 * s.faceSize};
     if (side > 0 && s.balloonArm) {
-        Point elbow = shoulder + Point{75 * u, -27 * u};
+        // The level turns the balloon string by 20 degrees less the lower arm's
+        // own rotation, so the forearm bends 20 degrees up from the upper arm
+        // and the string stands straight.
+        double upper = radians(direction({0, 0}, kBalloonHand) - 20);
+        Point elbow = shoulder + Point{80 * u * std::cos(upper), 80 * u * std::sin(upper)};
         return {shoulder, elbow, elbow + kBalloonHand};
     }
     Point elbow = shoulder + Point{side * 0.12 * s.faceSize, -0.24 * s.faceSize};

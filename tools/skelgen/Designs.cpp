@@ -36,9 +36,10 @@ BabyShape sitting(Colour onesie) {
 // on their 10 x 10 rectangles at (429, 646), (344, 543), (451, 437), and the
 // mouth just under the milk rectangle (437, 542, 30 x 30). The spots' two
 // rectangles pull the head bone 4 points apart, so it sits half way and each
-// spot picture lands about 7 points from its rectangle's centre.
+// spot picture lands about 7 points from its rectangle's centre; the face bone
+// leans a little right so spot 3 stays on its rectangle as the head sways.
 BabyShape careBaby() {
-    return placed({0, 649.2}, 370, {-13, 630.68}, {0, 485.68}, 0, 263.7, {0.97, 0.72, 0.82});
+    return placed({0, 649.2}, 370, {-13, 630.68}, {5, 485.68}, 0, 263.7, {0.97, 0.72, 0.82});
 }
 
 // The hugs level shows the same skeleton seated low at (384, -20) scaled 0.7,
@@ -53,10 +54,11 @@ BabyShape hugsBaby() {
 // towel's scene rectangle is compared with the face drops' rectangle in the
 // skeleton's own space, so the drops (face bone + (0, 240)) must sit where
 // both spaces nearly agree: a point p of the skeleton shows at
-// (401 - 0.7 p.x, 238 + 0.7 p.y), which is p itself near (236, 793). The head
-// leans over towards that point so a towel laid on the wet face wipes it.
+// (401 - 0.7 p.x, 238 + 0.7 p.y), which is p itself near (236, 793). The baby
+// sits towards that point, close enough that a towel laid on the wet face
+// meets the drops even while a sad droop tilts the head away.
 BabyShape bathBaby() {
-    BabyShape s = placed({144, 717}, 360, {144, 699}, {144, 551}, 100, 335, {0.6, 0.82, 0.98});
+    BabyShape s = placed({180, 717}, 360, {180, 699}, {180, 551}, 140, 335, {0.6, 0.82, 0.98});
     s.legs = Legs::Hidden;
     return s;
 }
