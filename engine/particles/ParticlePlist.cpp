@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -72,6 +73,11 @@ public:
         if (const std::string* value = std::get_if<std::string>(&found->second)) return *value;
         throw PlistError{std::string(key) + ": expected a string"};
     }
+    // A whole number; anything beyond the int range counts as its nearest end.
+    int integer(const char* key, int fallback) const {
+        float value = number(key, static_cast<float>(fallback));
+        return static_cast<int>(std::clamp(value, -2.0e9f, 2.0e9f));
+    }
     bool has(const char* key) const { return dict_.contains(key); }
     ColorF color(const std::string& prefix) const {
         return {number((prefix + "Red").c_str(), 0), number((prefix + "Green").c_str(), 0),
@@ -83,7 +89,7 @@ private:
 };
 
 void readMotion(const Fields& f, ParticleConfig& c) {
-    c.mode = f.number("emitterType", 0) == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
+    c.mode = f.integer("emitterType", 0) == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
     c.gravity = {f.number("gravityx", 0), f.number("gravityy", 0)};
     c.speed = f.number("speed", 0);
     c.speedVariance = f.number("speedVariance", 0);
@@ -112,8 +118,8 @@ void readLook(const Fields& f, ParticleConfig& c) {
     c.startColorVariance = f.color("startColorVariance");
     c.finishColor = f.color("finishColor");
     c.finishColorVariance = f.color("finishColorVariance");
-    c.blendSource = static_cast<int>(f.number("blendFuncSource", 770));
-    c.blendDestination = static_cast<int>(f.number("blendFuncDestination", 771));
+    c.blendSource = f.integer("blendFuncSource", 770);
+    c.blendDestination = f.integer("blendFuncDestination", 771);
     c.textureFileName = f.text("textureFileName");
     c.textureImageData = f.text("textureImageData");
 }
@@ -134,7 +140,7 @@ ParticleConfig readConfig(const Fields& f, std::vector<std::string>& notes) {
     c.angleVariance = f.number("angleVariance", 0);
     c.sourcePositionVariance = {f.number("sourcePositionVariancex", 0),
                                 f.number("sourcePositionVariancey", 0)};
-    int position = static_cast<int>(f.number("positionType", 0));
+    int position = f.integer("positionType", 0);
     c.positionType = position == 2   ? PositionType::Grouped
                      : position == 1 ? PositionType::Relative
                                      : PositionType::Free;

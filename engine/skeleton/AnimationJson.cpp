@@ -28,6 +28,16 @@ struct Channel {
     bool scaled;  // a length, multiplied by the load scale
 };
 
+// Checks a key and appends its time: keys come in time order from zero on.
+void addKeyTime(const JsonValue& key, std::string_view path, std::vector<float>& times) {
+    requireObject(key, path);
+    float time = numberField(key, "time", 0, path);
+    if (time < 0 || (!times.empty() && time < times.back())) {
+        failAt(path, "key times must be positive and in order");
+    }
+    times.push_back(time);
+}
+
 RawCurve parseCurve(const JsonValue& key, const ReadContext& context, std::string_view path) {
     RawCurve curve;
     auto found = key.find("curve");
@@ -65,12 +75,7 @@ KeySeries readKeys(const JsonValue& keys, std::string_view path, const ReadConte
     KeySeries series;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         std::string keyPath = indexPath(path, i);
-        requireObject(keys[i], keyPath);
-        float time = numberField(keys[i], "time", 0, keyPath);
-        if (time < 0 || (!series.times.empty() && time < series.times.back())) {
-            failAt(keyPath, "key times must be positive and in order");
-        }
-        series.times.push_back(time);
+        addKeyTime(keys[i], keyPath, series.times);
         std::vector<float> keyValues = values(keys[i], keyPath);
         series.channels.resize(keyValues.size());
         for (std::size_t c = 0; c < keyValues.size(); ++c)
@@ -206,12 +211,7 @@ void readAttachmentKeys(const JsonValue& keys, std::string_view path, int slot,
     timeline.slot = slot;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         std::string keyPath = indexPath(path, i);
-        requireObject(keys[i], keyPath);
-        float time = numberField(keys[i], "time", 0, keyPath);
-        if (time < 0 || (!timeline.times.empty() && time < timeline.times.back())) {
-            failAt(keyPath, "key times must be positive and in order");
-        }
-        timeline.times.push_back(time);
+        addKeyTime(keys[i], keyPath, timeline.times);
         std::string name = stringField(keys[i], "name", keyPath);
         timeline.names.push_back(name.empty() ? std::nullopt : std::optional<std::string>(name));
     }
@@ -290,12 +290,7 @@ void readDrawOrder(const JsonValue& keys, std::string_view path, const SkeletonD
     DrawOrderTimeline timeline;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         std::string keyPath = indexPath(path, i);
-        requireObject(keys[i], keyPath);
-        float time = numberField(keys[i], "time", 0, keyPath);
-        if (time < 0 || (!timeline.times.empty() && time < timeline.times.back())) {
-            failAt(keyPath, "key times must be positive and in order");
-        }
-        timeline.times.push_back(time);
+        addKeyTime(keys[i], keyPath, timeline.times);
         const JsonValue& offsets = arrayField(keys[i], "offsets", keyPath);
         timeline.orders.push_back(offsets.empty()
                                       ? std::vector<int>{}
