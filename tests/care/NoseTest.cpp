@@ -90,5 +90,20 @@ TEST(NoseWipe, TheFinishPutsTheTissueDownSoTheNextToolFollowsTheFinger) {
     EXPECT_NEAR(run.designPosition(tissue).y, at::kTissueBox.y, 0.01);
 }
 
+TEST(NoseWipe, TheClappingHidesTheFaceSpotOnlyWhileItPlays) {
+    CareRun run;
+    run.waitForTouches();
+    std::vector<eng::Node*> spots = run.nodesShowing("carevie_dirtShoulderL.png");
+    ASSERT_EQ(spots.size(), 3u);
+    run.down(at::kTissueBox.x, at::kTissueBox.y);
+    rubNose(run, 50);
+    run.wait(0.1);
+    EXPECT_TRUE(spots[0]->isVisible());
+    EXPECT_TRUE(spots[1]->isVisible());
+    EXPECT_FALSE(spots[2]->isVisible()) << "the face spot shows through the clapping";
+    run.wait(2);  // the clapping gives way to the idle
+    EXPECT_TRUE(spots[2]->isVisible());
+}
+
 }  // namespace
 }  // namespace care_test
