@@ -13,8 +13,13 @@ eng::Ptr<BoneSprite> BoneSprite::create(const std::string& imageFile, eng::Skele
             std::static_pointer_cast<eng::SkeletonNode>(skeleton->shared_from_this());
         skeleton->addChild(sprite);
     }
-    sprite->scheduleUpdate();
     return sprite;
+}
+
+void BoneSprite::onEnter() {
+    eng::Sprite::onEnter();
+    // After the skeleton's own update, which it schedules before its children enter.
+    scheduleUpdate();
 }
 
 void BoneSprite::AttachBone(const std::string& boneName, float offsetX, float offsetY) {

@@ -22,6 +22,7 @@ public:
     void SetForcedVisibility(bool forced) { forcedVisibility_ = forced; }
     void ExcludedAnimationInList(const std::string& animationName);
 
+    void onEnter() override;
     void update(float dt) override;
 
 private:

@@ -195,8 +195,10 @@ Rect SkeletonNode::boundingBox() const {
 }
 
 void SkeletonNode::onEnter() {
-    Node::onEnter();
+    // Before the children enter: sprites riding on bones then update after the
+    // pose of the same frame.
     scheduleUpdate();
+    Node::onEnter();
 }
 
 void SkeletonNode::update(float dt) {

@@ -68,6 +68,20 @@ TEST_F(BoneSpriteTest, FollowsAParentBonesRotationInPosition) {
     EXPECT_NEAR(tool->getRotation(), 0, 1e-3);  // the hand's own rotation did not change
 }
 
+TEST_F(BoneSpriteTest, SpritesBuiltBeforeTheSceneRunsFollowTheSameFramesPose) {
+    auto offstage = eng::SkeletonNode::create("puppet.json", "puppet.atlas");
+    auto tool = BoneSprite::create("tool.png", offstage.get());
+    tool->AttachBone("hand", 0, 0);
+    harness.scene->addChild(offstage);
+    frames(0.05f);
+    offstage->setAnimation(0, "wave", false);
+    for (int frame = 0; frame < 6; ++frame) {
+        harness.step(0.05f);
+        EXPECT_FLOAT_EQ(tool->getPositionY(), offstage->findBone("hand")->worldY) << frame;
+    }
+    EXPECT_GT(tool->getPositionY(), 100);
+}
+
 TEST_F(BoneSpriteTest, ScalingAndRotationCanBeLeftToTheLevel) {
     BoneSprite* tool = sprite("head");
     tool->CanUpdateScaling(false);
