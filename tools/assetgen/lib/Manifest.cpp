@@ -115,7 +115,8 @@ bool parseParams(const std::string& text, std::map<std::string, std::string>& pa
 
 std::string substitute(std::string value, const std::vector<int>& values) {
     for (size_t k = 0; k < values.size(); ++k) {
-        std::string mark = "$" + std::to_string(k + 1);
+        std::string mark = "$";
+        mark += std::to_string(k + 1);
         for (size_t at = value.find(mark); at != std::string::npos; at = value.find(mark, at))
             value.replace(at, mark.size(), std::to_string(values[k]));
     }

@@ -99,6 +99,14 @@ void nursery(cairo_t* cr, double w, double h) {
         cairo_fill(cr);
     }
     window(cr, w * 0.6, h * 0.08, w * 0.3, h * 0.2);
+    roundedRect(cr, w * 0.08, h * 0.1, w * 0.2, h * 0.14, w * 0.02);
+    fillOutlined(cr, Rgb{1, 1, 1}, w / 120);
+    drawEmoji(cr, "🌈", w * 0.11, h * 0.12, w * 0.14, h * 0.1);
+    roundedRect(cr, w * 0.05, h * 0.4, w * 0.26, h * 0.015, h * 0.007);
+    fillOutlined(cr, colour("wood", {}), w / 300);
+    const char* toys[] = {"🧸", "🪀", "🦆"};
+    for (int i = 0; i < 3; ++i)
+        drawEmoji(cr, toys[i], w * (0.06 + 0.085 * i), h * 0.345, w * 0.07, h * 0.055);
     floorBoards(cr, w, h, h * 0.62, colour("wood", {}));
     cairo_save(cr);
     cairo_translate(cr, w * 0.5, h * 0.82);
@@ -202,10 +210,20 @@ void party(cairo_t* cr, double w, double h) {
     floorBoards(cr, w, h, h * 0.68, colour("wood", {}));
 }
 
+// A rounded hill from the left edge to the right edge of its span, filled to the bottom.
+void hill(cairo_t* cr, double x0, double x1, double top, double h, Rgb c) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, h);
+    cairo_curve_to(cr, x0, top, x1, top, x1, h);
+    cairo_close_path(cr);
+    fillOutlined(cr, c, h / 300);
+}
+
 void title(cairo_t* cr, double w, double h) {
     sky(cr, w, h, colour("sky", {}), lighter(colour("pink", {}), 0.4));
     const char* bands[] = {"rose", "orange", "yellow", "mint", "blue", "lilac"};
     for (int i = 0; i < 6; ++i) {
+        cairo_new_path(cr);
         cairo_arc(cr, w * 0.5, h * 0.75, w * (0.62 - 0.04 * i), M_PI, 2 * M_PI);
         setColour(cr, colour(bands[i], {}), 0.8);
         cairo_set_line_width(cr, w * 0.04);
@@ -213,20 +231,13 @@ void title(cairo_t* cr, double w, double h) {
     }
     cloud(cr, w * 0.05, h * 0.3, w * 0.1);
     cloud(cr, w * 0.78, h * 0.35, w * 0.09);
-    for (int i = 0; i < 2; ++i) {
-        cairo_save(cr);
-        cairo_translate(cr, w * (0.25 + 0.55 * i), h * 0.86);
-        cairo_scale(cr, w * 0.6, h * 0.2);
-        cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
-        cairo_restore(cr);
-        cairo_line_to(cr, w * (0.85 + 0.55 * i), h);
-        cairo_line_to(cr, w * (-0.35 + 0.55 * i), h);
-        cairo_close_path(cr);
-        fillOutlined(cr, i ? colour("green", {}) : colour("mint", {}), w / 200);
+    hill(cr, -w * 0.4, w * 0.7, h * 0.55, h, colour("mint", {}));
+    hill(cr, w * 0.3, w * 1.4, h * 0.58, h, colour("green", {}));
+    Scatter flowers{13};
+    for (int i = 0; i < 14; ++i) {
+        double x = flowers.next() * w, y = h * (0.86 + 0.12 * flowers.next());
+        drawEmoji(cr, i % 2 ? "🌼" : "🌷", x - w * 0.02, y - w * 0.02, w * 0.04, w * 0.04);
     }
-    cairo_rectangle(cr, 0, h * 0.9, w, h * 0.1);
-    setColour(cr, colour("green", {}));
-    cairo_fill(cr);
 }
 
 void levels(cairo_t* cr, double w, double h) {

@@ -15,6 +15,7 @@ struct Box {
     double w, h, line;
     Rgb c;
     double alpha;
+    const Entry& entry;  // for shapes with parameters of their own
 };
 
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
@@ -208,20 +209,22 @@ void eye(const Box& b) {
     cairo_fill(b.cr);
 }
 
-void lid(const Box& b) {
-    cairo_arc(b.cr, b.w / 2, b.h * 0.3, b.w / 2 - b.line, 0.15 * M_PI, 0.85 * M_PI);
+// An arch across the box (a lid, a brow); `smile` is the same arch upside down.
+void arch(const Box& b, bool up) {
+    double edge = up ? b.h * 0.8 : b.h * 0.2, middle = up ? b.h * 0.05 : b.h * 0.95;
+    cairo_move_to(b.cr, b.line, edge);
+    cairo_curve_to(b.cr, b.w * 0.3, middle, b.w * 0.7, middle, b.w - b.line, edge);
     setColour(b.cr, b.c, b.alpha);
-    cairo_set_line_width(b.cr, std::max(b.line, b.h * 0.12));
+    cairo_set_line_width(b.cr, std::max(b.line, b.h * 0.2));
     cairo_set_line_cap(b.cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(b.cr);
 }
 
+void lid(const Box& b) {
+    arch(b, true);
+}
 void smile(const Box& b) {
-    cairo_arc(b.cr, b.w / 2, b.h * 0.1, b.w * 0.42, 0.2 * M_PI, 0.8 * M_PI);
-    setColour(b.cr, b.c, b.alpha);
-    cairo_set_line_width(b.cr, std::max(b.line, b.h * 0.16));
-    cairo_set_line_cap(b.cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(b.cr);
+    arch(b, false);
 }
 
 void ring(const Box& b) {
@@ -299,15 +302,49 @@ void shower(const Box& b) {
     drawEmoji(cr, "🚿", hx - s * 0.8, hy - s * 0.55, s, s);
 }
 
+// A baby getting up: sitting when t = 0, standing when t = 1; the legs unfold and the
+// body rises as t grows; "face=" is the emoji of the face.
+void standup(const Box& b) {
+    cairo_t* cr = b.cr;
+    double t = b.entry.number("t", 1);
+    double w = b.w, h = b.h, leg = h * 0.3;
+    double hip = h * (0.78 - 0.28 * t), footY = h * 0.95;
+    Rgb suit = b.c, skin = colour("skin", {});
+    // Each leg runs from the hip to the foot; sitting, the foot rests out in front.
+    for (int side : {-1, 1}) {
+        double hx = w / 2 + side * w * 0.08;
+        double fx = hx + side * w * 0.18 * (1 - t);
+        double fy = hip + (footY - hip) * std::max(t, 0.35);
+        cairo_move_to(cr, hx, hip);
+        cairo_line_to(cr, fx, fy);
+        setColour(cr, darker(skin, 0.3));
+        cairo_set_line_width(cr, w * 0.11);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke_preserve(cr);
+        setColour(cr, skin);
+        cairo_set_line_width(cr, w * 0.08);
+        cairo_stroke(cr);
+        ellipse(cr, fx + side * w * 0.02, fy, w * 0.06, w * 0.035);
+        fillOutlined(cr, Rgb{1, 1, 1}, b.line * 0.5);
+    }
+    double bodyTop = hip - leg * 0.9;
+    ellipse(cr, w / 2, (hip + bodyTop) / 2, w * 0.2, (hip - bodyTop) / 2 + h * 0.02);
+    fillOutlined(cr, suit, b.line);
+    double faceSize = w * 0.5;
+    drawEmoji(cr, b.entry.param("face", "👶"), w / 2 - faceSize / 2, bodyTop - faceSize * 0.9,
+              faceSize, faceSize);
+}
+
 }  // namespace
 
 bool drawShape(const Entry& e, cairo_t* cr, std::string& error) {
     static const std::map<std::string, std::function<void(const Box&)>> shapes = {
-        {"rect", rect},     {"oval", oval}, {"star", star},        {"heart", heart}, {"dot", dot},
-        {"bubble", bubble}, {"drop", drop}, {"cluster", cluster},  {"water", water}, {"pipe", pipe},
-        {"arrow", arrow},   {"note", note}, {"cloud", cloudShape}, {"heap", heap},   {"pot", pot},
-        {"eye", eye},       {"lid", lid},   {"smile", smile},      {"ring", ring},   {"bed", bed},
-        {"bottle", bottle}, {"tub", tub},   {"shower", shower},
+        {"rect", rect},        {"oval", oval},     {"star", star},     {"heart", heart},
+        {"dot", dot},          {"bubble", bubble}, {"drop", drop},     {"cluster", cluster},
+        {"water", water},      {"pipe", pipe},     {"arrow", arrow},   {"note", note},
+        {"cloud", cloudShape}, {"heap", heap},     {"pot", pot},       {"eye", eye},
+        {"lid", lid},          {"smile", smile},   {"ring", ring},     {"bed", bed},
+        {"bottle", bottle},    {"tub", tub},       {"shower", shower}, {"standup", standup},
     };
     auto it = shapes.find(e.param("shape"));
     if (it == shapes.end()) {
@@ -320,7 +357,8 @@ bool drawShape(const Entry& e, cairo_t* cr, std::string& error) {
           double(e.height),
           line,
           colour(e.param("c", "white"), Rgb{1, 1, 1}),
-          e.number("alpha", 1.0)};
+          e.number("alpha", 1.0),
+          e};
     cairo_save(cr);
     if (e.param("flip") == "h") {
         cairo_translate(cr, b.w, 0);
