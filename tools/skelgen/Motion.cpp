@@ -148,7 +148,9 @@ std::vector<Wave> swimPose(Shape shape, double height) {
             {kRoot, Channel::MoveX, shape, -0.45 * height},
             {kRoot, Channel::MoveY, shape, 0.45 * height},
             {kLeftUpperArm, Channel::Rotate, shape, -140},
-            {kRightUpperArm, Channel::Rotate, shape, 140}};
+            {kRightUpperArm, Channel::Rotate, shape, 140},
+            // The head turns back up so the face looks ahead out of the water.
+            {kHead, Channel::Rotate, shape, 65}};
 }
 
 }  // namespace
