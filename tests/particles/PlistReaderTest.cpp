@@ -99,6 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
             "textureFileName: expected a string"}),
     [](const testing::TestParamInfo<BadPlist>& info) { return info.param.name; });
 
+TEST(PlistReader, DeepNestingIsRefused) {
+    std::string deep;
+    for (int i = 0; i < 5000; ++i) deep += "<dict>";
+    auto read = readParticlePlist(plist("<key>maxParticles</key><real>5</real>" + deep));
+    EXPECT_FALSE(read.config);
+    EXPECT_NE(read.error.find("not a valid property list"), std::string::npos) << read.error;
+}
+
 // Compresses as the designer does (gzip) or with a zlib header.
 std::string compressed(const std::string& bytes, bool gzip) {
     z_stream stream{};

@@ -163,6 +163,14 @@ INSTANTIATE_TEST_SUITE_P(
             "taken twice"}),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
 
+TEST(SkeletonReader, DeepNestingIsRefusedWithoutExhaustingTheStack) {
+    std::string deep =
+        R"({"bones": [)" + std::string(200000, '[') + std::string(200000, ']') + "]}";
+    auto read = readSkeletonJson(deep);
+    EXPECT_FALSE(read.data);
+    EXPECT_NE(read.error.find("bones[0]: expected an object"), std::string::npos) << read.error;
+}
+
 TEST(SkeletonReader, RefusesFilesAboveTheSizeLimit) {
     std::string huge(eng::skel::kMaxSkeletonFileBytes + 1, ' ');
     auto read = readSkeletonJson(huge);
