@@ -5,7 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace eng {
 namespace {
@@ -142,6 +148,53 @@ TEST_F(HttpClientTest, FailuresCompleteWithTheirStatusAndAReason) {
         EXPECT_FALSE(it->error.empty());
         EXPECT_TRUE(it->body.empty()) << it->body;
     }
+}
+
+// Answers every connection on 127.0.0.1 with bytes that are not HTTP, then hangs up.
+class GarbageServer {
+public:
+    GarbageServer() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(listener_, 4) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            throw std::runtime_error("cannot listen on 127.0.0.1");
+        }
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] {
+            int connection = ::accept(listener_, nullptr, nullptr);
+            if (connection < 0) return;
+            const char garbage[] = "\x01\x02 not http at all\r\n\r\n";
+            [[maybe_unused]] ssize_t sent = ::send(connection, garbage, sizeof garbage, 0);
+            ::close(connection);
+        });
+    }
+    ~GarbageServer() {
+        ::shutdown(listener_, SHUT_RDWR);
+        ::close(listener_);
+        thread_.join();
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+TEST_F(HttpClientTest, AGarbageAnswerCompletesAsAFailure) {
+    GarbageServer server;
+    HttpClient client;
+    client.send(get(server.url(), "garbage", completions));
+    ASSERT_TRUE(client.drain(5));
+    ASSERT_EQ(completions.responses.size(), 1u);
+    EXPECT_EQ(completions.responses[0].status, 0);
+    EXPECT_FALSE(completions.responses[0].succeeded);
+    EXPECT_FALSE(completions.responses[0].error.empty());
 }
 
 TEST_F(HttpClientTest, ASlowEndpointTimesOutWithStatusZero) {
