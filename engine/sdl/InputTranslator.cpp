@@ -100,4 +100,15 @@ std::optional<InputEvent> InputTranslator::backgroundIs(bool background) {
     return InputEvent{background ? Kind::Background : Kind::Foreground, 0, {}};
 }
 
+void dropMomentaryBackground(std::vector<InputEvent>& events) {
+    for (std::size_t i = 0; i + 1 < events.size();) {
+        if (events[i].kind == Kind::Background && events[i + 1].kind == Kind::Foreground) {
+            events.erase(events.begin() + static_cast<std::ptrdiff_t>(i),
+                         events.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        } else {
+            ++i;
+        }
+    }
+}
+
 }  // namespace eng::sdl

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace eng::sdl {
 
@@ -45,5 +46,9 @@ private:
     bool background_ = false;
     std::map<SDL_FingerID, int> fingers_;
 };
+
+// Drops a background immediately followed by a foreground: an X server
+// without a window manager hides and shows a new window once as it maps it.
+void dropMomentaryBackground(std::vector<InputEvent>& events);
 
 }  // namespace eng::sdl

@@ -94,13 +94,16 @@ Window::~Window() {
 }
 
 bool Window::deliverInput(Runtime& runtime) {
+    std::vector<InputEvent> inputs;
     SDL_Event event;
-    bool open = true;
     while (SDL_PollEvent(&event)) {
-        auto input = input_.translate(event);
-        if (!input) continue;
-        if (input->kind == InputEvent::Kind::Quit) open = false;
-        apply(*input, runtime);
+        if (auto input = input_.translate(event)) inputs.push_back(*input);
+    }
+    dropMomentaryBackground(inputs);
+    bool open = true;
+    for (const InputEvent& input : inputs) {
+        if (input.kind == InputEvent::Kind::Quit) open = false;
+        apply(input, runtime);
     }
     return open;
 }

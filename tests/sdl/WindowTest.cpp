@@ -1,0 +1,196 @@
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+#include "engine/director/Application.h"
+#include "engine/director/Director.h"
+#include "engine/director/Runtime.h"
+#include "engine/input/Touch.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/sdl/SdlTextureCache.h"
+#include "engine/sdl/Window.h"
+#include "tests/sdl/SdlEvents.h"
+#include "tests/sdl/TestMedia.h"
+#include "tests/storage/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <cstdlib>
+
+namespace eng::sdl {
+namespace {
+
+struct TouchLayer : Layer {
+    TouchLayer() {
+        setTouchEnabled(true);
+        setKeypadEnabled(true);
+    }
+    void onTouchesBegan(const std::vector<Touch*>& touches) override {
+        for (Touch* t : touches) began.push_back(t->location());
+    }
+    void onBackKey() override { ++backKeys; }
+
+    std::vector<Vec2> began;
+    int backKeys = 0;
+};
+
+// Shows a red 40 x 40 sprite at (100, 100) over a layer that records input.
+struct OneSceneApp : Application {
+    bool applicationDidFinishLaunching() override {
+        auto scene = Scene::create();
+        auto input = std::make_shared<TouchLayer>();
+        layer = input.get();
+        scene->addChild(input);
+        auto sprite = Sprite::create("red.png");
+        sprite->setPosition(100, 100);
+        scene->addChild(sprite);
+        Director::instance().runWithScene(scene);
+        return true;
+    }
+    void applicationDidEnterBackground() override { ++backgrounds; }
+    void applicationWillEnterForeground() override {}
+
+    TouchLayer* layer = nullptr;
+    int backgrounds = 0;
+};
+
+void push(SDL_Event event) {
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+// LeakSanitizer scans loaded libraries for pointers. When the last window
+// closes, the GL library unloads its software driver (what runs under Xvfb),
+// and blocks the driver still pointed to would be reported as leaks of an
+// unknown module. Loading the driver once more, never to be unloaded, keeps it
+// mapped and scanned.
+class KeepGlDriverLoaded : public ::testing::Environment {
+public:
+    void SetUp() override {
+        for (const char* folder :
+             {"/usr/lib/x86_64-linux-gnu/dri", "/usr/lib64/dri", "/usr/lib/dri"}) {
+            for (const char* driver : {"swrast_dri.so", "kms_swrast_dri.so"}) {
+                std::string path = std::string(folder) + "/" + driver;
+                dlopen(path.c_str(), RTLD_LAZY | RTLD_NODELETE);
+            }
+        }
+    }
+};
+[[maybe_unused]] auto* const keepGlDriverLoaded =
+    ::testing::AddGlobalTestEnvironment(new KeepGlDriverLoaded);
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display)
+            GTEST_SKIP() << "no X display (the test suite runs under xvfb-run)";
+        log::setQuiet(true);
+        Director::instance().reset();
+        assets::setRoot(folder.path());
+        eng::testing::writeText(folder / "red.png",
+                                eng::testing::solidPng(40, 40, {255, 0, 0, 255}));
+        setTextureCache(std::make_shared<SdlTextureCache>());
+    }
+    void TearDown() override {
+        Director::instance().reset();
+        setTextureCache(nullptr);
+        assets::setRoot(".");
+    }
+
+    eng::testing::TempFolder folder;
+    OneSceneApp app;
+    Runtime runtime{app};
+};
+
+TEST_F(WindowTest, OpensShowsTheSceneTakesInputAndCloses) {
+    auto window = Window::open({768, 1024}, "window test");
+    ASSERT_NE(window, nullptr);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window->sdl(), &width, &height);
+    EXPECT_NEAR(width, 768 * window->scale(), 1);
+    EXPECT_NEAR(height, 1024 * window->scale(), 1);
+
+    ASSERT_TRUE(runtime.start());
+    ASSERT_TRUE(window->frame(runtime, Runtime::kFrame));
+
+    // What the window draws: the sprite where its points say.
+    SdlRenderer& renderer = window->renderer();
+    renderer.beginFrame();
+    Director::instance().drawScene(renderer);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer.sdl(), &outW, &outH);
+    float perPoint = static_cast<float>(outW) / 768;
+    auto pixel = [&](float x, float y) {
+        SDL_Rect one{static_cast<int>(x * perPoint), static_cast<int>((1024 - y) * perPoint), 1, 1};
+        Uint32 value = 0;
+        SDL_RenderReadPixels(renderer.sdl(), &one, SDL_PIXELFORMAT_RGB888, &value, 4);
+        return value & 0xffffff;
+    };
+    EXPECT_EQ(pixel(100, 100), 0xff0000u);
+    EXPECT_EQ(pixel(140, 100), 0x000000u);
+    renderer.present();
+
+    float s = window->scale();
+    push(eng::testing::mouseButton(SDL_MOUSEBUTTONDOWN, static_cast<int>(100 * s),
+                                   static_cast<int>(24 * s)));
+    push(eng::testing::mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5,
+                                   SDL_TOUCH_MOUSEID));  // SDL's copy of a finger: dropped
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    push(escape);
+    ASSERT_TRUE(window->frame(runtime, Runtime::kFrame));
+    ASSERT_NE(app.layer, nullptr);
+    ASSERT_EQ(app.layer->began.size(), 1u);
+    EXPECT_NEAR(app.layer->began[0].x, 100, 2);
+    EXPECT_NEAR(app.layer->began[0].y, 1000, 2);
+    EXPECT_EQ(app.layer->backKeys, 1);
+    EXPECT_EQ(app.backgrounds, 0) << "an X server's focus changes are not the background";
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    EXPECT_FALSE(window->frame(runtime, Runtime::kFrame));
+    EXPECT_TRUE(Director::instance().hasEnded());
+}
+
+TEST_F(WindowTest, AWindowLargerThanTheDisplayIsScaledToFit) {
+    auto window = Window::open({3000, 4000}, "too big");
+    ASSERT_NE(window, nullptr);
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window->sdl(), &width, &height);
+    EXPECT_LT(window->scale(), 1);
+    EXPECT_LE(width, usable.w);
+    EXPECT_LE(height, usable.h);
+    EXPECT_NEAR(static_cast<float>(width) / static_cast<float>(height), 0.75f, 0.01f);
+}
+
+TEST(WindowWithoutDisplay, SaysSoAndSuggestsHeadless) {
+    log::setQuiet(true);
+    MemoryTraceSink sink;
+    trace::setSink(&sink);
+    const char* before = std::getenv("SDL_VIDEODRIVER");
+    std::string saved = before ? before : "";
+    SDL_setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    auto window = Window::open({768, 1024}, "nowhere");
+    if (before) {
+        SDL_setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    trace::setSink(nullptr);
+
+    EXPECT_EQ(window, nullptr);
+    auto lines = sink.events("log");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0]["text"].get<std::string>(), ::testing::HasSubstr("--headless"));
+}
+
+}  // namespace
+}  // namespace eng::sdl
