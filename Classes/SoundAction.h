@@ -17,7 +17,6 @@ public:
     eng::Ptr<eng::Action> reverse() const override { return clone(); }
 
     const std::string& fileName() const { return fileName_; }
-    unsigned effectId() const { return effectId_; }
 
 protected:
     void onStart() override;

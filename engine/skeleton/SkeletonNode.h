@@ -54,8 +54,6 @@ public:
     void update(float dt) override;
     void onEnter() override;
 
-    const skel::Skeleton& skeleton() const { return skeleton_; }
-
 private:
     void load(float scale);
     bool loadPages(const skel::Atlas& atlas);
