@@ -23,7 +23,6 @@ public:
 
     // The colour at a GL point of the last render (opaque black outside).
     Color4B pixelAt(Vec2 point) const;
-    SdlRenderer* renderer() { return renderer_.get(); }
 
 private:
     SurfacePtr surface_;

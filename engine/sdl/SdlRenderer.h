@@ -36,7 +36,6 @@ public:
     void present();
 
     SDL_Renderer* sdl() const { return renderer_; }
-    Size points() const { return points_; }
 
 private:
     SDL_FPoint toPixels(Vec2 point) const;

@@ -158,6 +158,20 @@ TEST_F(WindowTest, OpensShowsTheSceneTakesInputAndCloses) {
     EXPECT_TRUE(Director::instance().hasEnded());
 }
 
+TEST_F(WindowTest, RunEndsWhenTheWindowCloses) {
+    auto window = Window::open({768, 1024}, "run test");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(runtime.start());
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = SDL_GetWindowID(window->sdl());
+    push(close);
+    window->run(runtime);
+    EXPECT_TRUE(Director::instance().hasEnded());
+    EXPECT_EQ(runtime.frameCount(), 0u) << "the close arrived before the first update";
+}
+
 TEST_F(WindowTest, AWindowLargerThanTheDisplayIsScaledToFit) {
     auto window = Window::open({3000, 4000}, "too big");
     ASSERT_NE(window, nullptr);
