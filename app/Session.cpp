@@ -5,6 +5,7 @@
 #include "Classes/SplashScreen.h"
 #include "app/DesktopHost.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/director/Director.h"
@@ -43,6 +44,7 @@ Session::Session(const Options& options) : options_(options) {
     eng::assets::setRoot(options_.assets.empty() ? PB_DEFAULT_ASSET_ROOT : options_.assets);
     eng::openSettings(options_.settings ? std::filesystem::path(*options_.settings)
                                         : eng::defaultSettingsPath());
+    eng::clock().reset();  // a run's trace starts at 0 s
     eng::random().seed(effectiveSeed(options_));
     eng::director().setWinSize(options_.window);
     eng::sdl::installServices(!options_.headless);

@@ -15,6 +15,19 @@
 #include <string>
 
 class GameRun : public testing::Test {
+public:
+    // A tap on the centre of what `node` shows now, as a script line in design points.
+    static std::string tapOn(const eng::Node* node);
+    // The first layer of the running scene when it is a T, else null.
+    template <class T>
+    static T* running() {
+        eng::Scene* scene = eng::director().getRunningScene();
+        if (!scene || scene->getChildren().empty()) return nullptr;
+        return dynamic_cast<T*>(scene->getChildren().front().get());
+    }
+    // The nodes below `root` (itself included) showing `image`, in drawing order.
+    static std::vector<const eng::Node*> withImage(const eng::Node* root, const std::string& image);
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -28,18 +41,6 @@ protected:
     void reachLevelScreen();
     // From the level screen: tile 1 tapped, level 1 built and past its 2.5 s of closed touches.
     void reachLevelOne();
-
-    // A tap on the centre of what `node` shows now, as a script line in design points.
-    static std::string tapOn(const eng::Node* node);
-    // The first layer of the running scene when it is a T, else null.
-    template <class T>
-    static T* running() {
-        eng::Scene* scene = eng::director().getRunningScene();
-        if (!scene || scene->getChildren().empty()) return nullptr;
-        return dynamic_cast<T*>(scene->getChildren().front().get());
-    }
-    // Node of class T among the descendants of `root`, in drawing order.
-    static std::vector<const eng::Node*> withImage(const eng::Node* root, const std::string& image);
 
     // Events of the trace so far.
     std::vector<eng::Json> events(const std::string& ev) const { return trace_.events(ev); }
