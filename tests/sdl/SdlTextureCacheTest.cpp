@@ -1,6 +1,8 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlTexture.h"
 #include "engine/sdl/SdlTextureCache.h"
@@ -122,19 +124,26 @@ TEST_F(SdlTextureCacheTest, ThePlaceholderIsAVisibleChecker) {
 
 TEST_F(SdlTextureCacheTest, RemoveAllKeepsATextureASpriteStillShows) {
     writeText(folder / "bath.png", solidPng(8, 8, kBlue));
-    TexturePtr shown = cache.addImage("bath.png");  // what a sprite of the old scene holds
-    std::weak_ptr<Texture> watch = shown;
-    cache.removeAll();
-    EXPECT_EQ(cache.cachedCount(), 0u);
+    auto shared = std::make_shared<SdlTextureCache>();
+    setTextureCache(shared);
+    Ptr<Sprite> sprite = Sprite::create("bath.png");  // a sprite of the old scene
+    setTextureCache(nullptr);
+    std::weak_ptr<Texture> watch = sprite->getTexture();
+    shared->removeAll();  // the new level's build empties the cache
+    EXPECT_EQ(shared->cachedCount(), 0u);
     ASSERT_FALSE(watch.expired());
 
     Canvas canvas(16);
-    canvas.fill(*shown);
+    sprite->setPosition(8, 8);
+    sprite->setScale(2);
+    canvas.renderer->beginFrame();
+    sprite->visit(*canvas.renderer, AffineTransform::identity());
+    canvas.renderer->present();
     EXPECT_EQ(canvas.centre(), kBlue);
 
-    TexturePtr reloaded = cache.addImage("bath.png");
-    EXPECT_NE(reloaded, shown) << "after removeAll the cache loads afresh";
-    shown.reset();
+    TexturePtr reloaded = shared->addImage("bath.png");
+    EXPECT_NE(reloaded, sprite->getTexture()) << "after removeAll the cache loads afresh";
+    sprite.reset();
     EXPECT_TRUE(watch.expired()) << "the cache must not keep the old texture";
 }
 
