@@ -142,6 +142,19 @@ TEST(Generation, MissingToolsAndFontsFallBackWithAWarning) {
     EXPECT_TRUE(fs::exists(dir / "t.png"));
 }
 
+TEST(Generation, AGlyphTheEmojiFontLacksBecomesADiscWithAWarning) {
+    // A private-use code point has no emoji glyph anywhere.
+    auto entries =
+        parse("odd.png | emoji | 40x40 | e=\xee\x80\x80\nok.png | emoji | 40x40 | e=🧸\n");
+    fs::path dir = freshDir("glyphs");
+    Report report;
+    std::string error;
+    ASSERT_TRUE(generate(entries, dir, report, error)) << error;
+    ASSERT_EQ(report.warnings.size(), 1u);
+    EXPECT_EQ(report.warnings[0].find("odd.png: no emoji glyph"), 0u) << report.warnings[0];
+    EXPECT_TRUE(fs::exists(dir / "odd.png"));
+}
+
 TEST(Generation, SilenceIsMpegFrames) {
     std::string mp3 = silentMp3(3);
     ASSERT_EQ(mp3.size(), 3u * 417u);

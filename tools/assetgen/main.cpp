@@ -49,6 +49,10 @@ int main(int argc, char** argv) {
         std::cerr << "assetgen: " << error << "\n";
         return 1;
     }
+    if (!assetgen::checkReferences(entries, error)) {
+        std::cerr << "assetgen: " << error << "\n";
+        return 1;
+    }
     if (!only.empty()) {
         std::erase_if(entries, [&](const assetgen::Entry& e) { return e.name != only; });
         if (entries.empty()) {

@@ -131,6 +131,23 @@ void drawText(cairo_t* cr, const std::string& text, const std::string& family, d
     drawFitted(cr, text, family, true, x + m, y + m, w - 2 * m, h - 2 * m, &fill);
 }
 
+bool glyphsAvailable(const std::string& text, const std::string& family) {
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(scratch);
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* desc = pango_font_description_new();
+    pango_font_description_set_family(desc, family.c_str());
+    pango_font_description_set_absolute_size(desc, 32 * PANGO_SCALE);
+    pango_layout_set_font_description(layout, desc);
+    pango_layout_set_text(layout, text.c_str(), -1);
+    bool all = pango_layout_get_unknown_glyphs_count(layout) == 0;
+    pango_font_description_free(desc);
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    cairo_surface_destroy(scratch);
+    return all;
+}
+
 void releaseThreadFonts() {
     pango_cairo_font_map_set_default(nullptr);
 }

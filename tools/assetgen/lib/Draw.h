@@ -33,6 +33,8 @@ void drawEmoji(cairo_t* cr, const std::string& emoji, double x, double y, double
 // Draws `text` in `family` (bold) fitted to the box, with a white halo outline.
 void drawText(cairo_t* cr, const std::string& text, const std::string& family, double x, double y,
               double w, double h, Rgb fill);
+// True when every character of `text` has a glyph in `family` (no fallback boxes).
+bool glyphsAvailable(const std::string& text, const std::string& family);
 // Frees the calling thread's font map; each worker thread calls it before it ends.
 void releaseThreadFonts();
 // True when fontconfig has a font of exactly this family.

@@ -144,7 +144,6 @@ bool generateEntry(const Entry& e, const fs::path& outDir, const fs::path& scrat
 
 bool generatePack(const std::vector<Entry>& entries, const Options& options, Report& report,
                   std::string& error) {
-    if (!checkReferences(entries, error)) return false;
     fs::create_directories(options.outDir);
     fs::path scratch = options.outDir / ".scratch";
     fs::create_directories(scratch);

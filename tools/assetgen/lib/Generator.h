@@ -19,7 +19,8 @@ struct Report {
     std::vector<std::string> warnings;
 };
 
-// Checks what one entry needs from the others (particle textures, skeleton atlases).
+// Checks what one entry needs from the others (particle textures, skeleton atlases);
+// run it on the whole manifest before generating any part of it.
 bool checkReferences(const std::vector<Entry>& entries, std::string& error);
 
 // Writes one entry's file(s) into `outDir`; `scratchWav` is its private work file.

@@ -168,7 +168,15 @@ void drawTitle(const Entry& e, cairo_t* cr, std::vector<std::string>& warnings) 
         fillOutlined(cr, Rgb{1, 0.9, 0.5}, line);
         return;
     }
-    drawText(cr, e.param("text", "?"), font, w * 0.1, h * 0.16, w * 0.8, h * 0.68,
+    // A long title reads larger on two lines: break at the space nearest its middle.
+    std::string text = e.param("text", "?");
+    size_t middle = text.size() / 2, best = std::string::npos;
+    for (size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1))
+        if (best == std::string::npos || (at > middle ? at - middle : middle - at) <
+                                             (best > middle ? best - middle : middle - best))
+            best = at;
+    if (text.size() > 12 && best != std::string::npos) text[best] = '\n';
+    drawText(cr, text, font, w * 0.1, h * 0.16, w * 0.8, h * 0.68,
              colour(e.param("ink", "#e8508a"), Rgb{0.91, 0.31, 0.54}));
 }
 
@@ -176,11 +184,13 @@ void drawTitle(const Entry& e, cairo_t* cr, std::vector<std::string>& warnings) 
 
 bool drawImage(const Entry& e, cairo_t* cr, std::vector<std::string>& warnings,
                std::string& error) {
-    if (!e.param("e").empty() && !fontInstalled("Noto Color Emoji") && e.kind == "emoji") {
-        warnings.push_back(e.name + ": Noto Color Emoji is not installed, drawn as a plain disc");
+    // Without the emoji font, or for a glyph it lacks, a plain disc stands in.
+    std::string glyphs = e.param("e", "⭐");
+    if (e.kind == "emoji" && !glyphsAvailable(glyphs, "Noto Color Emoji")) {
+        warnings.push_back(e.name + ": no emoji glyph for '" + glyphs + "', drawn as a plain disc");
         cairo_arc(cr, e.width / 2.0, e.height / 2.0, std::min(e.width, e.height) * 0.4, 0,
                   2 * M_PI);
-        fillOutlined(cr, colour(e.param("c", "yellow"), Rgb{1, 0.9, 0.5}), 3);
+        fillOutlined(cr, colour(e.param("tint", "yellow"), Rgb{1, 0.9, 0.5}), 3);
         return true;
     }
     if (e.kind == "emoji")

@@ -259,6 +259,39 @@ void kitchen(cairo_t* cr, double w, double h) {
     floorBoards(cr, w, h, h * 0.55, colour("wood", {}));
 }
 
+// A papered wall: a colour with one of five repeating patterns in a lighter tint.
+void wallpaper(cairo_t* cr, double w, double h, Rgb c, int pattern) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    setColour(cr, c);
+    cairo_fill(cr);
+    Rgb light = lighter(c, 0.45);
+    double step = w / 8;
+    const char* motifs[] = {"", "", "❤️", "⭐", "☁️"};
+    for (double y = step / 2; y < h; y += step) {
+        for (double x = step / 2; x < w; x += step) {
+            bool odd = static_cast<int>(y / step) % 2;
+            double cx = x + (odd ? step / 2 : 0);
+            if (pattern == 0) {
+                cairo_rectangle(cr, x - step / 4, 0, step / 2, h);
+            } else if (pattern == 1) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, cx, y, step * 0.12, 0, 2 * M_PI);
+            } else {
+                cairo_save(cr);
+                cairo_push_group(cr);
+                drawEmoji(cr, motifs[pattern], cx - step * 0.18, y - step * 0.18, step * 0.36,
+                          step * 0.36);
+                cairo_pop_group_to_source(cr);
+                cairo_paint_with_alpha(cr, 0.35);
+                cairo_restore(cr);
+            }
+        }
+        if (pattern == 0) break;  // stripes run the full height at once
+    }
+    setColour(cr, light, 0.6);
+    cairo_fill(cr);
+}
+
 void plain(cairo_t* cr, double w, double h, Rgb c) {
     sky(cr, w, h, lighter(c, 0.4), c);
 }
@@ -290,6 +323,9 @@ void drawScene(const Entry& e, cairo_t* cr) {
     auto it = scenes.find(e.param("scene"));
     if (it != scenes.end())
         it->second(cr, w, h);
+    else if (e.param("scene") == "wall")
+        wallpaper(cr, w, h, colour(e.param("c", "peach"), Rgb{1, 0.8, 0.66}),
+                  static_cast<int>(e.number("pattern", 0)) % 5);
     else
         plain(cr, w, h, colour(e.param("c", "sky"), Rgb{0.67, 0.85, 1.0}));
     if (alpha < 1.0) {

@@ -307,8 +307,8 @@ void shower(const Box& b) {
 void standup(const Box& b) {
     cairo_t* cr = b.cr;
     double t = b.entry.number("t", 1);
-    double w = b.w, h = b.h, leg = h * 0.3;
-    double hip = h * (0.78 - 0.28 * t), footY = h * 0.95;
+    double w = b.w, h = b.h, leg = h * 0.25;
+    double hip = h * (0.8 - 0.2 * t), footY = h * 0.93;
     Rgb suit = b.c, skin = colour("skin", {});
     // Each leg runs from the hip to the foot; sitting, the foot rests out in front.
     for (int side : {-1, 1}) {
@@ -330,9 +330,61 @@ void standup(const Box& b) {
     double bodyTop = hip - leg * 0.9;
     ellipse(cr, w / 2, (hip + bodyTop) / 2, w * 0.2, (hip - bodyTop) / 2 + h * 0.02);
     fillOutlined(cr, suit, b.line);
-    double faceSize = w * 0.5;
+    double faceSize = w * 0.42;
     drawEmoji(cr, b.entry.param("face", "👶"), w / 2 - faceSize / 2, bodyTop - faceSize * 0.9,
               faceSize, faceSize);
+}
+
+// A standing lamp: a tinted shade on a pole with a round foot.
+void lamp(const Box& b) {
+    cairo_t* cr = b.cr;
+    double w = b.w, h = b.h;
+    roundedRect(cr, w * 0.45, h * 0.3, w * 0.1, h * 0.6, w * 0.05);
+    fillOutlined(cr, colour("wood", {}), b.line * 0.6);
+    ellipse(cr, w / 2, h * 0.92, w * 0.32, h * 0.05);
+    fillOutlined(cr, colour("wood", {}), b.line * 0.6);
+    cairo_move_to(cr, w * 0.25, h * 0.05);
+    cairo_line_to(cr, w * 0.75, h * 0.05);
+    cairo_line_to(cr, w * 0.95, h * 0.34);
+    cairo_line_to(cr, w * 0.05, h * 0.34);
+    cairo_close_path(cr);
+    fillOutlined(cr, b.c, b.line);
+}
+
+// Floor boards in two shades of the colour; "pattern=1" lays square tiles instead.
+void planks(const Box& b) {
+    cairo_t* cr = b.cr;
+    bool tiles = static_cast<int>(b.entry.number("pattern", 0)) % 2 == 1;
+    double rows = tiles ? 6 : 8, cols = tiles ? 8 : 3;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            double shift = tiles ? 0 : (r % 2) * 0.5;
+            cairo_rectangle(cr, (c - shift) * b.w / cols, r * b.h / rows, b.w / cols, b.h / rows);
+            setColour(cr, (r + c) % 2 ? b.c : lighter(b.c, 0.25), b.alpha);
+            cairo_fill_preserve(cr);
+            setColour(cr, darker(b.c, 0.2), b.alpha);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+    // The boards of the shifted rows leave a gap at the right edge; fill it the same way.
+    if (!tiles)
+        for (int r = 1; r < rows; r += 2) {
+            cairo_rectangle(cr, b.w - 0.5 * b.w / cols, r * b.h / rows, 0.5 * b.w / cols,
+                            b.h / rows);
+            setColour(cr, lighter(b.c, 0.25), b.alpha);
+            cairo_fill(cr);
+        }
+}
+
+// A child's spade: a wooden handle and a rounded blade at the right end.
+void shovel(const Box& b) {
+    cairo_t* cr = b.cr;
+    roundedRect(cr, b.w * 0.04, b.h * 0.42, b.w * 0.6, b.h * 0.16, b.h * 0.08);
+    fillOutlined(cr, colour("wood", {}), b.line);
+    cairo_move_to(cr, b.w * 0.6, b.h * 0.2);
+    cairo_curve_to(cr, b.w * 0.95, b.h * 0.1, b.w * 1.02, b.h * 0.9, b.w * 0.6, b.h * 0.8);
+    cairo_close_path(cr);
+    fillOutlined(cr, b.c, b.line);
 }
 
 }  // namespace
@@ -345,6 +397,7 @@ bool drawShape(const Entry& e, cairo_t* cr, std::string& error) {
         {"cloud", cloudShape}, {"heap", heap},     {"pot", pot},       {"eye", eye},
         {"lid", lid},          {"smile", smile},   {"ring", ring},     {"bed", bed},
         {"bottle", bottle},    {"tub", tub},       {"shower", shower}, {"standup", standup},
+        {"lamp", lamp},        {"floor", planks},  {"shovel", shovel},
     };
     auto it = shapes.find(e.param("shape"));
     if (it == shapes.end()) {
