@@ -65,7 +65,9 @@ Mix_Chunk* MixerSoundBackend::chunk(const std::string& file) {
 
 int MixerSoundBackend::play(Mix_Chunk* sound, bool loop) {
     int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
-    while (channel < 0 && static_cast<int>(owners_.size()) < kMostChannels) {
+    // More channels only when every one is taken (paused ones count).
+    while (channel < 0 && Mix_Playing(-1) >= static_cast<int>(owners_.size()) &&
+           static_cast<int>(owners_.size()) < kMostChannels) {
         int count = Mix_AllocateChannels(static_cast<int>(owners_.size()) * 2);
         owners_.resize(static_cast<std::size_t>(count), 0);
         Mix_Volume(-1, effectsVolume_);

@@ -100,6 +100,17 @@ TEST_F(MixerSoundBackendTest, AStaleIdNeverTouchesTheNewerEffectOnItsChannel) {
     }
 }
 
+TEST_F(MixerSoundBackendTest, MoreEffectsThanChannelsEachPlayAndKeepTheirIds) {
+    std::vector<unsigned> ids;
+    for (int i = 0; i < 40; ++i) ids.push_back(sound.playEffect("long.wav", true));
+    sound.stopEffect(ids[3]);
+    sound.stopEffect(ids[35]);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(mixer->isEffectPlaying(ids[i]), i != 3 && i != 35) << i;
+    }
+    EXPECT_EQ(Mix_Playing(-1), 38);
+}
+
 TEST_F(MixerSoundBackendTest, PauseAllResumeAllAndStopAll) {
     unsigned a = sound.playEffect("long.wav", true);
     unsigned b = sound.playEffect("long.wav");
