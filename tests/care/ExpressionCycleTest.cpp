@@ -45,6 +45,24 @@ TEST(SadCycle, UntouchedBabyWalksTheTableOneStepEveryPointTwoSecondsThenCries) {
     }
     for (std::size_t i = 0; i + 1 < adds.size(); ++i) EXPECT_FALSE(adds[i]["loop"].get<bool>());
 
+    // A sad idle silences what plays; the sad eye roll brings its own sound.
+    auto soundAt = [&](double t, const std::string& op, const std::string& file) {
+        for (const eng::Json& e : run.events("sound")) {
+            if (e["t"].get<double>() == t && e["op"] == op && (file.empty() || e["file"] == file)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const eng::Json& step : adds) {
+        double t = step["t"].get<double>();
+        bool silences = step["name"] != "Sad_idle_eyeblink";
+        EXPECT_EQ(soundAt(t, "stop_all", ""), silences) << step["name"] << " at " << t;
+        if (step["name"] == "eyeball_rotation_sad") {
+            EXPECT_TRUE(soundAt(t, "play", "eyeball_rotation_sad.mp3"));
+        }
+    }
+
     const eng::Json& crying = adds.back();
     EXPECT_TRUE(crying["loop"].get<bool>());
     EXPECT_GT(crying["t"].get<double>(), 17.6);

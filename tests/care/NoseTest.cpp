@@ -50,6 +50,37 @@ INSTANTIATE_TEST_SUITE_P(Windows, NoseWipe,
                                     std::to_string(static_cast<int>(info.param.height));
                          });
 
+// On a 720 x 1280 window (fx 0.9375, fy 1.25) the nose is 50 x 50 points at
+// (403.125, 672.5) and the tissue's 50 x 50 rectangle sits 50 points above the finger.
+struct EdgeCase {
+    const char* name;
+    eng::Vec2 finger;
+    bool counts;
+};
+
+class NoseEdge : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(NoseEdge, OnlyMovesWhoseTissueMeetsTheNoseCount) {
+    RunOptions options;
+    options.window = {720, 1280};
+    CareRun run(options);
+    run.waitForTouches();
+    run.down(at::kTissueBox.x, at::kTissueBox.y);
+    run.move(GetParam().finger.x, GetParam().finger.y);
+    EXPECT_EQ(bubbleOpacity(run), GetParam().counts ? 250 : 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, NoseEdge,
+                         ::testing::Values(EdgeCase{"top_inside", {440, 536}, true},
+                                           EdgeCase{"top_outside", {440, 540.8f}, false},
+                                           EdgeCase{"bottom_inside", {440, 458.5f}, true},
+                                           EdgeCase{"bottom_outside", {440, 457}, false},
+                                           EdgeCase{"right_inside", {483.2f, 505}, true},
+                                           EdgeCase{"right_outside", {484.4f, 505}, false},
+                                           EdgeCase{"left_inside", {377, 505}, true},
+                                           EdgeCase{"left_outside", {376, 505}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(NoseWipe, AReleasedTissueKeepsTheBubblesOpacity) {
     CareRun run;
     run.waitForTouches();

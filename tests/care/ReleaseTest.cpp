@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace care_test {
 namespace {
 
@@ -14,11 +16,13 @@ struct ToolCase {
     const char* carriedImage;  // what follows the finger
 };
 
-class Release : public ::testing::TestWithParam<ToolCase> {};
+class Release : public ::testing::TestWithParam<std::tuple<ToolCase, eng::Size>> {};
 
 TEST_P(Release, ReturnsTheToolToItsPanelPlaceAndRestartsTheCycle) {
-    const ToolCase& c = GetParam();
-    CareRun run;
+    const ToolCase& c = std::get<0>(GetParam());
+    RunOptions options;
+    options.window = std::get<1>(GetParam());
+    CareRun run(options);
     run.waitForTouches();
     run.down(c.panelAt.x, c.panelAt.y);
     run.move(at::kNowhere.x, at::kNowhere.y);
@@ -53,13 +57,22 @@ TEST_P(Release, ReturnsTheToolToItsPanelPlaceAndRestartsTheCycle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tools, Release,
-    ::testing::Values(
-        ToolCase{"tissue", at::kTissueBox, "careview_tissueBig.png", "careview_tissueBig.png"},
-        ToolCase{"cream", at::kCreamJar, "careview_creamOnPanel.png", "careview_creamPicked1.png"},
-        ToolCase{"powder", at::kPowderBottle, "careview_powderOnPanel.png",
-                 "careview_babyPowder1.png"},
-        ToolCase{"milk", at::kMilkBottle, "careview_milk-bottel.png", "careview_milk-bottel.png"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(ToolCase{"tissue", at::kTissueBox, "careview_tissueBig.png",
+                                   "careview_tissueBig.png"},
+                          ToolCase{"cream", at::kCreamJar, "careview_creamOnPanel.png",
+                                   "careview_creamPicked1.png"},
+                          ToolCase{"powder", at::kPowderBottle, "careview_powderOnPanel.png",
+                                   "careview_babyPowder1.png"},
+                          ToolCase{"milk", at::kMilkBottle, "careview_milk-bottel.png",
+                                   "careview_milk-bottel.png"}),
+        ::testing::Values(eng::Size{768, 1024}, eng::Size{720, 1280})),
+    [](const auto& info) {
+        eng::Size window = std::get<1>(info.param);
+        return std::string(std::get<0>(info.param).name) + "_" +
+               std::to_string(static_cast<int>(window.width)) + "x" +
+               std::to_string(static_cast<int>(window.height));
+    });
 
 }  // namespace
 }  // namespace care_test
