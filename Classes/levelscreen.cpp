@@ -1,5 +1,6 @@
 #include "Classes/levelscreen.h"
 
+#include "Classes/Care_View.h"
 #include "Classes/GameGlobals.h"
 #include "Classes/GoogleAnalytics.h"
 #include "Classes/Mainscreen.h"
