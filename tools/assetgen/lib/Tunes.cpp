@@ -18,6 +18,7 @@ struct Note {
 
 struct Tune {
     double bpm;
+    int repeats;  // the whole song is played this many times
     std::vector<Note> melody;
     std::vector<Note> bass;
 };
@@ -26,12 +27,15 @@ const std::map<std::string, Tune>& tunes() {
     static const std::map<std::string, Tune> t = {
         {"title",
          {132,
+          1,
           {{72, 1}, {76, 1}, {79, 1}, {76, 1}, {77, 1}, {81, 1}, {79, 2}, {76, 1}, {74, 1},
            {72, 1}, {74, 1}, {76, 2}, {72, 2}, {72, 1}, {76, 1}, {79, 1}, {84, 1}, {81, 1},
            {79, 1}, {77, 1}, {76, 1}, {74, 1}, {76, 1}, {74, 1}, {71, 1}, {72, 4}},
           {{48, 4}, {53, 4}, {55, 4}, {48, 4}, {48, 4}, {53, 4}, {55, 4}, {48, 4}}}},
+        // Three verses fill the 116 s the bedtime story is read for.
         {"lullaby",
-         {84,
+         {75,
+          3,
           {{65, 2}, {69, 1}, {72, 3}, {70, 2}, {69, 1}, {67, 3}, {65, 2}, {67, 1},
            {69, 2}, {67, 1}, {65, 3}, {0, 3},  {65, 2}, {69, 1}, {72, 3}, {74, 2},
            {72, 1}, {70, 3}, {69, 2}, {67, 1}, {65, 2}, {64, 1}, {65, 6}},
@@ -77,9 +81,15 @@ bool renderTune(const std::string& name, std::string& wav) {
     const Tune& tune = it->second;
     double beats = 0;
     for (const Note& n : tune.melody) beats += n.beats;
-    std::vector<double> mix(static_cast<size_t>((beats * 60.0 / tune.bpm + 0.5) * kRate), 0.0);
-    addVoice(mix, tune.melody, tune.bpm, 0.45);
-    addVoice(mix, tune.bass, tune.bpm, 0.3);
+    std::vector<Note> melody, bass;
+    for (int r = 0; r < tune.repeats; ++r) {
+        melody.insert(melody.end(), tune.melody.begin(), tune.melody.end());
+        bass.insert(bass.end(), tune.bass.begin(), tune.bass.end());
+    }
+    double seconds = tune.repeats * beats * 60.0 / tune.bpm + 0.5;
+    std::vector<double> mix(static_cast<size_t>(seconds * kRate), 0.0);
+    addVoice(mix, melody, tune.bpm, 0.45);
+    addVoice(mix, bass, tune.bpm, 0.3);
     uint32_t bytes = static_cast<uint32_t>(mix.size() * 2);
     wav = "RIFF";
     put32(wav, 36 + bytes);
