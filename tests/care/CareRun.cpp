@@ -142,6 +142,10 @@ void CareRun::wait(double seconds) {
     input(app::cmd::Wait{static_cast<float>(seconds)});
 }
 
+void CareRun::forceRandom(std::vector<unsigned> values) {
+    input(app::cmd::ForceRandom{std::move(values)});
+}
+
 void CareRun::waitForTouches(double limit) {
     for (double waited = 0; !touchesOn() && waited < limit; waited += eng::Runtime::kFrame) {
         runtime_->stepFrame();

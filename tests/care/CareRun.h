@@ -44,6 +44,8 @@ public:
     void up(float x, float y, int finger = 0);
     void tap(float x, float y);
     void wait(double seconds);
+    // The next draws of the random source return these values.
+    void forceRandom(std::vector<unsigned> values);
     // Lets frames pass until the level takes touches again (at most `limit` seconds).
     void waitForTouches(double limit = 10);
 

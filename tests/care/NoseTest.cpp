@@ -11,7 +11,7 @@ constexpr const char* kTissue = "careview_tissueBig.png";
 
 bool clapped(const CareRun& run) {
     for (const eng::Json& e : run.events("anim")) {
-        if (e["op"] == "set" && e["name"] == "clapping_ani") return true;
+        if (e["op"] == "set" && e.value("name", "") == "clapping_ani") return true;
     }
     return false;
 }
@@ -80,6 +80,35 @@ INSTANTIATE_TEST_SUITE_P(Edges, NoseEdge,
                                            EdgeCase{"left_inside", {377, 505}, true},
                                            EdgeCase{"left_outside", {376, 505}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NoseWipe, TheBubbleComesBackThirteenSecondsLaterAndCanBeWipedAgain) {
+    CareRun run;
+    run.waitForTouches();
+    wipeNose(run);
+    eng::Node* box = run.node("careview_tissueBox.png");
+    EXPECT_EQ(box->getNumberOfRunningActions(), 0u) << "the box pulses on after the wipe";
+    double wipedAt = -1;
+    for (const eng::Json& e : run.events("anim")) {
+        if (e.value("name", "") == "clapping_ani") wipedAt = e["t"].get<double>();
+    }
+    ASSERT_GT(wipedAt, 0);
+    run.wait(wipedAt + 12.9 - run.now());
+    EXPECT_EQ(bubbleOpacity(run), 0);
+    run.wait(0.2);
+    EXPECT_EQ(bubbleOpacity(run), 255);
+    EXPECT_EQ(run.node("careview_nosebubble2.png")->getScaleX(), 0);
+    EXPECT_EQ(box->getNumberOfRunningActions(), 1u);
+    run.wait(2.6);
+    EXPECT_FLOAT_EQ(run.node("careview_nosebubble2.png")->getScaleX(), 1);
+
+    int clapsBefore = 0;
+    for (const eng::Json& e : run.events("anim"))
+        clapsBefore += e.value("name", "") == "clapping_ani";
+    wipeNose(run);
+    int claps = 0;
+    for (const eng::Json& e : run.events("anim")) claps += e.value("name", "") == "clapping_ani";
+    EXPECT_EQ(claps, clapsBefore + 1);
+}
 
 TEST(NoseWipe, AReleasedTissueKeepsTheBubblesOpacity) {
     CareRun run;
