@@ -18,13 +18,7 @@
 namespace eng::sdl {
 namespace {
 
-using eng::testing::writeText;
-
-constexpr Color4B kBlack{0, 0, 0, 255};
-constexpr Color4B kRed{255, 0, 0, 255};
-constexpr Color4B kGreen{0, 255, 0, 255};
-constexpr Color4B kBlue{0, 0, 255, 255};
-constexpr Color4B kWhite{255, 255, 255, 255};
+using namespace eng::testing;  // colours and test media
 
 // A PNG of w x h pixels, its left half `left` and its right half `right`.
 std::string halves(int w, int h, Color4B left, Color4B right) {

@@ -14,13 +14,7 @@
 namespace eng::sdl {
 namespace {
 
-using eng::testing::pixelOf;
-
-constexpr Color4B kBlack{0, 0, 0, 255};
-constexpr Color4B kRed{255, 0, 0, 255};
-constexpr Color4B kGreen{0, 255, 0, 255};
-constexpr Color4B kBlue{0, 0, 255, 255};
-constexpr Color4B kWhite{255, 255, 255, 255};
+using namespace eng::testing;  // colours and test media
 
 QuadCorners box(float x, float y, float w, float h) {
     return {Vec2{x, y}, Vec2{x + w, y}, Vec2{x + w, y + h}, Vec2{x, y + h}};

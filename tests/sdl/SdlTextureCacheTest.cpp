@@ -15,14 +15,7 @@
 namespace eng::sdl {
 namespace {
 
-using eng::testing::pixelOf;
-using eng::testing::solidPng;
-using eng::testing::writeText;
-
-constexpr Color4B kRed{255, 0, 0, 255};
-constexpr Color4B kGreen{0, 255, 0, 255};
-constexpr Color4B kBlue{0, 0, 255, 255};
-constexpr Color4B kWhite{255, 255, 255, 255};
+using namespace eng::testing;  // colours and test media
 
 class SdlTextureCacheTest : public ::testing::Test {
 protected:

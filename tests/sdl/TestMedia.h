@@ -12,6 +12,12 @@
 
 namespace eng::testing {
 
+inline constexpr Color4B kBlack{0, 0, 0, 255};
+inline constexpr Color4B kRed{255, 0, 0, 255};
+inline constexpr Color4B kGreen{0, 255, 0, 255};
+inline constexpr Color4B kBlue{0, 0, 255, 255};
+inline constexpr Color4B kWhite{255, 255, 255, 255};
+
 // 16-bit mono PCM at 22050 Hz: a quiet square wave of `milliseconds`.
 std::string wavBytes(int milliseconds);
 
