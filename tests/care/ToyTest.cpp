@@ -54,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(Draws, ToyPraise,
                          ::testing::Values(PraiseCase{1, "careview_doing good .mp3"},
                                            PraiseCase{7, "careview_doing good .mp3"},
                                            PraiseCase{2, "careview_baby looks so happy .mp3"},
-                                           PraiseCase{0, "careview_baby looks so happy .mp3"}));
+                                           PraiseCase{0, "careview_baby looks so happy .mp3"}),
+                         [](const auto& info) {
+                             return "draw_" + std::to_string(info.param.draw);
+                         });
 
 }  // namespace
 }  // namespace care_test
