@@ -65,9 +65,9 @@ protected:
         return eng::testing::pixelOf(s, static_cast<int>(at.x), s->h - 1 - static_cast<int>(at.y));
     }
     void takeScreenshot() {
-        Offscreen offscreen({768, 1024});
+        offscreen = std::make_unique<Offscreen>(Size{768, 1024});
         auto path = folder / "shot.png";
-        ASSERT_TRUE(offscreen.screenshot(path));
+        ASSERT_TRUE(offscreen->screenshot(path));
         image.reset(IMG_Load(path.c_str()));
         ASSERT_NE(image, nullptr);
         ASSERT_EQ(image->w, 768);
@@ -76,6 +76,7 @@ protected:
 
     eng::testing::TempFolder folder;
     Ptr<Scene> scene;
+    std::unique_ptr<Offscreen> offscreen;
     SurfacePtr image;
 };
 
@@ -124,7 +125,10 @@ TEST_F(OffscreenScreenshotTest, SpritesShowWhereTheirPointsSay) {
         {{517, 607}, kBlack, "diamond has no square corners"},
         {{500, 618}, kBlack, "above the diamond"},
     };
-    for (const Probe& p : probes) EXPECT_EQ(shot(p.at), p.expected) << p.what;
+    for (const Probe& p : probes) {
+        EXPECT_EQ(shot(p.at), p.expected) << p.what;
+        EXPECT_EQ(offscreen->pixelAt(p.at), p.expected) << p.what << " (before writing)";
+    }
 
     Color4B mixed = shot({100, 400});
     EXPECT_EQ(mixed.r, 255) << "half-transparent white over red";
