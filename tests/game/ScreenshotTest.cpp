@@ -12,9 +12,8 @@ namespace {
 using Screenshots = GameRun;
 
 std::filesystem::path shotPath(const std::string& name) {
-    const char* binary = std::getenv("PB_BINARY_DIR");
-    std::filesystem::path dir =
-        std::filesystem::path(binary ? binary : ".") / "tests" / "game" / "screenshots";
+    // ctest runs the tests in this module's build folder.
+    std::filesystem::path dir = std::filesystem::current_path() / "screenshots";
     std::filesystem::create_directories(dir);
     return dir / name;
 }
