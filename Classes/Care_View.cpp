@@ -48,6 +48,7 @@ constexpr Vec2 kTissueBoxAt{68.62f, 203.59f};
 constexpr Vec2 kMilkBottleAt{611.63f, 309.27f};
 constexpr Vec2 kToyInHandsAt{550.79f, 437.22f};
 constexpr Vec2 kPopupAt{384, 512};
+constexpr Vec2 kAtMouthAt{458.94f, 521.94f};
 
 struct Place {
     Piece piece;
@@ -105,13 +106,7 @@ constexpr PieceRow kPieces[] = {
     {Piece::Turtle, "careview_turtle.png", 0, true, {}},
     {Piece::BackToTools, "careview_button.png", 0, true, {}, kMean},
     {Piece::ToyInHands, "careview_cat.png", 3, false, kToyInHandsAt, kCanvas, false},
-    {Piece::BottleAtMouth,
-     "careview_milkBottle_1.png",
-     10,
-     false,
-     {458.94f, 521.94f},
-     kCanvas,
-     false},
+    {Piece::BottleAtMouth, "careview_milkBottle_1.png", 10, false, kAtMouthAt, kCanvas, false},
     {Piece::PowderInHand, "careview_babyPowder1.png", 0, true, {}, kMean},
     {Piece::DiaperBase, "careview_baseDiaper.png", 6, true, {}},
     {Piece::OpenFlap1, "careview_unfoldedPart%d.png", 6, true, {}, kCanvas, true, 1},
@@ -231,7 +226,28 @@ constexpr const char* kMilkDrink = "milk_drink";
 constexpr const char* kClapping = "clapping_ani";
 constexpr int kTrack = 0;
 
-// One sad step per value of the expression counter; crying ends the walk.
+// The sad cycle: the step each new value of the expression counter starts
+// (none for 0 and 1, where the first eye blink is started on its own); crying
+// at 14 ends the walk.
+using SadStep = void (Care_View::*)(float);
+constexpr SadStep kSadSteps[] = {
+    nullptr,                             // 0
+    nullptr,                             // 1
+    &Care_View::Sad_Idle,                // 2
+    &Care_View::EyeballR_sad_Aniamtion,  // 3
+    &Care_View::Sad_eyeblink,            // 4
+    &Care_View::Sad_Idle,                // 5
+    &Care_View::Sad_eyeblink,            // 6
+    &Care_View::Sad_Idle,                // 7
+    &Care_View::Sad_Idle,                // 8
+    &Care_View::Sad_eyeblink,            // 9
+    &Care_View::Sad_Idle,                // 10
+    &Care_View::Sad_eyeblink,            // 11
+    &Care_View::Sad_Idle,                // 12
+    &Care_View::Sad_eyeblink,            // 13
+    &Care_View::Crying_Animation,        // 14
+};
+// Each sad step hands over to the next after this long.
 constexpr float kSadStepGap = 1.2f;
 
 // Sounds.
@@ -930,32 +946,9 @@ void Care_View::Idel_counter(float) {
         unschedule(&Care_View::Sad_eyeblink);
         scheduleOnce(&Care_View::Sad_eyeblink, 0);
     }
-    void (Care_View::*step)(float) = nullptr;
-    switch (expressionCounter_) {
-        case 2:
-        case 5:
-        case 7:
-        case 8:
-        case 10:
-        case 12:
-            step = &Care_View::Sad_Idle;
-            break;
-        case 3:
-            step = &Care_View::EyeballR_sad_Aniamtion;
-            break;
-        case 4:
-        case 6:
-        case 9:
-        case 11:
-        case 13:
-            step = &Care_View::Sad_eyeblink;
-            break;
-        case 14:
-            step = &Care_View::Crying_Animation;
-            break;
-        default:
-            return;
-    }
+    if (expressionCounter_ >= int(std::size(kSadSteps))) return;
+    SadStep step = kSadSteps[expressionCounter_];
+    if (!step) return;
     unschedule(step);
     scheduleOnce(step, 0);
 }
