@@ -87,15 +87,38 @@ TEST_F(ParticleNodeTest, DrawsTexturedQuadsWithTheParticlesLook) {
     EXPECT_EQ(quad.tint.a, static_cast<std::uint8_t>((1 - kFrame) * 255 + 0.5f));
 }
 
-TEST_F(ParticleNodeTest, FreeParticlesStayWhereTheyWereBornWhenTheEmitterMoves) {
-    auto node = placed("burst.plist");
+struct MoveCase {
+    const char* name;
+    const char* plist;
+    bool moveParent;  // else the emitter itself moves
+    float expectedX;  // world x of a particle born at 110
+};
+
+class ParticlePositionType : public ParticleNodeTest,
+                             public testing::WithParamInterface<MoveCase> {};
+
+TEST_P(ParticlePositionType, DecidesWhatLiveParticlesMoveWith) {
+    auto node = placed(GetParam().plist);
     frames(3);
-    node->setPosition(300, 50);
+    eng::Node* moved = GetParam().moveParent ? parent.get() : node.get();
+    moved->setPositionX(moved->getPositionX() + 200);
     test_support::RecordingRenderer renderer;
     node->draw(renderer, node->nodeToWorldTransform());
     ASSERT_EQ(renderer.quads.size(), 1u);
-    EXPECT_NEAR((renderer.quads[0].corners[0].x + renderer.quads[0].corners[2].x) / 2, 110, 1e-3);
+    float x = (renderer.quads[0].corners[0].x + renderer.quads[0].corners[2].x) / 2;
+    EXPECT_NEAR(x, GetParam().expectedX, 1e-3);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParticlePositionType,
+    testing::Values(MoveCase{"FreeStaysWhenTheEmitterMoves", "burst.plist", false, 110},
+                    MoveCase{"FreeStaysWhenItsParentMoves", "burst.plist", true, 110},
+                    MoveCase{"RelativeStaysWhenTheEmitterMoves", "burst_relative.plist", false,
+                             110},
+                    MoveCase{"RelativeMovesWithItsParent", "burst_relative.plist", true, 310},
+                    MoveCase{"GroupedMovesWithTheEmitter", "burst_grouped.plist", false, 310},
+                    MoveCase{"GroupedMovesWithItsParent", "burst_grouped.plist", true, 310}),
+    [](const testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
 
 TEST_F(ParticleNodeTest, AMissingTextureDrawsSoftDots) {
     auto node = placed("notexture.plist");
