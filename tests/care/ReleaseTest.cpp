@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <tuple>
 
 namespace care_test {
@@ -14,6 +16,8 @@ struct ToolCase {
     eng::Vec2 panelAt;
     const char* panelImage;    // what sits on the panel
     const char* carriedImage;  // what follows the finger
+    // Where the three pointing hands show while the tool is held; nullopt: parked.
+    std::array<std::optional<eng::Vec2>, 3> hands;
 };
 
 class Release : public ::testing::TestWithParam<std::tuple<ToolCase, eng::Size>> {};
@@ -30,6 +34,16 @@ TEST_P(Release, ReturnsTheToolToItsPanelPlaceAndRestartsTheCycle) {
     eng::Vec2 held = run.designPosition(carried);
     ASSERT_NEAR(held.x, at::kNowhere.x, 0.01);
     ASSERT_NEAR(held.y, at::kNowhere.y + 40, 0.01);
+    std::vector<eng::Node*> hands = run.nodesShowing("Phase3_Indication.png");
+    ASSERT_EQ(hands.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        if (!c.hands[i]) {
+            EXPECT_TRUE(run.isParked(hands[i])) << "hand " << i + 1;
+            continue;
+        }
+        EXPECT_NEAR(run.designPosition(hands[i]).x, c.hands[i]->x, 0.01) << "hand " << i + 1;
+        EXPECT_NEAR(run.designPosition(hands[i]).y, c.hands[i]->y, 0.01) << "hand " << i + 1;
+    }
 
     std::size_t animsBefore = run.events("anim").size();
     run.up(at::kNowhere.x, at::kNowhere.y);
@@ -41,9 +55,7 @@ TEST_P(Release, ReturnsTheToolToItsPanelPlaceAndRestartsTheCycle) {
         bool putAway = run.isParked(carried) || !carried->isVisible();
         EXPECT_TRUE(putAway) << c.carriedImage << " still shows after the release";
     }
-    for (eng::Node* hand : run.nodesShowing("Phase3_Indication.png")) {
-        EXPECT_TRUE(run.isParked(hand));
-    }
+    for (eng::Node* hand : hands) EXPECT_TRUE(run.isParked(hand));
 
     // The cycle restarts from the counter's first value: an eye blink a hop later.
     run.wait(2.0 / 60);
@@ -55,24 +67,39 @@ TEST_P(Release, ReturnsTheToolToItsPanelPlaceAndRestartsTheCycle) {
     EXPECT_EQ(queuedAfter, std::vector<std::string>{"Sad_idle_eyeblink"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tools, Release,
-    ::testing::Combine(
-        ::testing::Values(ToolCase{"tissue", at::kTissueBox, "careview_tissueBig.png",
-                                   "careview_tissueBig.png"},
-                          ToolCase{"cream", at::kCreamJar, "careview_creamOnPanel.png",
-                                   "careview_creamPicked1.png"},
-                          ToolCase{"powder", at::kPowderBottle, "careview_powderOnPanel.png",
-                                   "careview_babyPowder1.png"},
-                          ToolCase{"milk", at::kMilkBottle, "careview_milk-bottel.png",
-                                   "careview_milk-bottel.png"}),
-        ::testing::Values(eng::Size{768, 1024}, eng::Size{720, 1280})),
-    [](const auto& info) {
-        eng::Size window = std::get<1>(info.param);
-        return std::string(std::get<0>(info.param).name) + "_" +
-               std::to_string(static_cast<int>(window.width)) + "x" +
-               std::to_string(static_cast<int>(window.height));
-    });
+const ToolCase kTools[] = {
+    {"tissue",
+     at::kTissueBox,
+     "careview_tissueBig.png",
+     "careview_tissueBig.png",
+     {eng::Vec2{446, 571}, std::nullopt, std::nullopt}},
+    {"cream",
+     at::kCreamJar,
+     "careview_creamOnPanel.png",
+     "careview_creamPicked1.png",
+     {eng::Vec2{445, 668}, eng::Vec2{347, 558}, eng::Vec2{443, 441}}},
+    {"powder",
+     at::kPowderBottle,
+     "careview_powderOnPanel.png",
+     "careview_babyPowder1.png",
+     {eng::Vec2{377, 400}, eng::Vec2{508, 378}, std::nullopt}},
+    {"milk",
+     at::kMilkBottle,
+     "careview_milk-bottel.png",
+     "careview_milk-bottel.png",
+     {eng::Vec2{452, 534}, std::nullopt, std::nullopt}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tools, Release,
+                         ::testing::Combine(::testing::ValuesIn(kTools),
+                                            ::testing::Values(eng::Size{768, 1024},
+                                                              eng::Size{720, 1280})),
+                         [](const auto& info) {
+                             eng::Size window = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::to_string(static_cast<int>(window.width)) + "x" +
+                                    std::to_string(static_cast<int>(window.height));
+                         });
 
 }  // namespace
 }  // namespace care_test
