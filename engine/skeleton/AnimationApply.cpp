@@ -7,7 +7,9 @@
 namespace eng::skel {
 namespace {
 
-float& boneField(Bone& bone, Property property) {
+// Bone and BoneData name their transform values alike.
+template <class BoneValues>
+auto& boneField(BoneValues& bone, Property property) {
     switch (property) {
         case Property::Rotate:
             return bone.rotation;
@@ -23,25 +25,6 @@ float& boneField(Bone& bone, Property property) {
             return bone.shearX;
         default:
             return bone.shearY;
-    }
-}
-
-float boneSetup(const BoneData& data, Property property) {
-    switch (property) {
-        case Property::Rotate:
-            return data.rotation;
-        case Property::TranslateX:
-            return data.x;
-        case Property::TranslateY:
-            return data.y;
-        case Property::ScaleX:
-            return data.scaleX;
-        case Property::ScaleY:
-            return data.scaleY;
-        case Property::ShearX:
-            return data.shearX;
-        default:
-            return data.shearY;
     }
 }
 
@@ -69,7 +52,7 @@ void applyFloat(const FloatTimeline& timeline, Skeleton& skeleton, std::optional
         return;
     }
     Bone& bone = skeleton.bones()[timeline.target];
-    float setup = boneSetup(*bone.data, timeline.property);
+    float setup = boneField(*bone.data, timeline.property);
     bool factor = timeline.property == Property::ScaleX || timeline.property == Property::ScaleY;
     float keyed = value.value_or(factor ? 1.0f : 0.0f);
     boneField(bone, timeline.property) = factor ? setup * keyed : setup + keyed;

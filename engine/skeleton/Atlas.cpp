@@ -72,44 +72,38 @@ struct RegionFlags {
     int line = 0;
 };
 
+// One of the older layout's two-number properties: xy, size, orig or offset.
+void setPair(AtlasRegion& region, RegionFlags& flags, std::string_view key, int a, int b,
+             int line) {
+    if (key == "size" || key == "orig") requireNonNegative({a, b}, line);
+    if (key == "xy") {
+        region.x = a;
+        region.y = b;
+    } else if (key == "size") {
+        region.width = a;
+        region.height = b;
+        flags.hasSize = true;
+    } else if (key == "orig") {
+        region.originalWidth = a;
+        region.originalHeight = b;
+        flags.hasOriginal = true;
+    } else if (key == "offset") {
+        region.offsetX = a;
+        region.offsetY = b;
+    }
+}
+
 void setRegionProperty(AtlasRegion& region, RegionFlags& flags, std::string_view key,
                        std::string_view value, int line) {
-    if (key == "size" || key == "bounds") flags.hasSize = true;
-    bool& hasOriginal = flags.hasOriginal;
-    if (key == "xy") {
-        auto [x, y] = integers<2>(value, line);
-        region.x = x;
-        region.y = y;
-    } else if (key == "size") {
-        auto [w, h] = integers<2>(value, line);
-        requireNonNegative({w, h}, line);
-        region.width = w;
-        region.height = h;
-    } else if (key == "bounds") {
+    if (key == "xy" || key == "size" || key == "orig" || key == "offset") {
+        auto [a, b] = integers<2>(value, line);
+        setPair(region, flags, key, a, b, line);
+    } else if (key == "bounds" || key == "offsets") {
+        // The newer layout joins two older properties in one line.
         auto [x, y, w, h] = integers<4>(value, line);
-        requireNonNegative({w, h}, line);
-        region.x = x;
-        region.y = y;
-        region.width = w;
-        region.height = h;
-    } else if (key == "orig") {
-        auto [w, h] = integers<2>(value, line);
-        requireNonNegative({w, h}, line);
-        region.originalWidth = w;
-        region.originalHeight = h;
-        hasOriginal = true;
-    } else if (key == "offset") {
-        auto [x, y] = integers<2>(value, line);
-        region.offsetX = x;
-        region.offsetY = y;
-    } else if (key == "offsets") {
-        auto [x, y, w, h] = integers<4>(value, line);
-        requireNonNegative({w, h}, line);
-        region.offsetX = x;
-        region.offsetY = y;
-        region.originalWidth = w;
-        region.originalHeight = h;
-        hasOriginal = true;
+        bool bounds = key == "bounds";
+        setPair(region, flags, bounds ? "xy" : "offset", x, y, line);
+        setPair(region, flags, bounds ? "size" : "orig", w, h, line);
     } else if (key == "rotate") {
         region.degrees = degreesOf(value, line);
     } else if (key == "index") {
