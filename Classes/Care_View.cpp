@@ -443,14 +443,12 @@ void Care_View::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
     }
 }
 
-bool Care_View::tapPanel(eng::Vec2 point) {
-    if (tapToyBox(point) || tapToy(point) || tapBackToTools(point)) return true;
+void Care_View::tapPanel(eng::Vec2 point) {
+    if (tapToyBox(point) || tapToy(point) || tapBackToTools(point)) return;
     if (pickMilk(point) || pickTissue(point) || pickCream(point) || pickPowder(point) ||
         openDiaperPopup(point)) {
         afterPickUp();
-        return true;
     }
-    return false;
 }
 
 bool Care_View::tapToyBox(eng::Vec2 point) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 
 #include <array>
+#include <vector>
 
 class BoneSprite;
 class SettingPannel;
@@ -138,7 +139,7 @@ private:
     eng::Sprite* foldedFlap(int i) const;
 
     // Touch began: the panel tests in order, the first that matches acts.
-    bool tapPanel(eng::Vec2 point);
+    void tapPanel(eng::Vec2 point);
     bool tapToyBox(eng::Vec2 point);
     bool tapToy(eng::Vec2 point);
     bool tapBackToTools(eng::Vec2 point);
