@@ -30,6 +30,18 @@ void cloud(cairo_t* cr, double x, double y, double s, double alpha = 0.95) {
     cairo_fill(cr);
 }
 
+// Small emoji details placed at fractions of the scene, away from where the play happens.
+struct Detail {
+    const char* glyph;
+    double x, y, size;  // centre and size as fractions of the width
+};
+
+void details(cairo_t* cr, double w, double h, std::initializer_list<Detail> list) {
+    for (const Detail& d : list)
+        drawEmoji(cr, d.glyph, w * (d.x - d.size / 2), h * d.y - w * d.size / 2, w * d.size,
+                  w * d.size);
+}
+
 void sky(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
     cairo_rectangle(cr, 0, 0, w, h);
     fillVertical(cr, 0, top, h, bottom);
@@ -127,6 +139,14 @@ void bathroom(cairo_t* cr, double w, double h) {
         setColour(cr, Rgb{1, 1, 1}, 0.6);
         cairo_fill(cr);
     }
+    // A towel rail and a shelf with a duck, high on the wall.
+    roundedRect(cr, w * 0.72, h * 0.12, w * 0.22, h * 0.012, h * 0.006);
+    fillOutlined(cr, colour("grey", {}), w / 300);
+    roundedRect(cr, w * 0.75, h * 0.125, w * 0.16, h * 0.12, w * 0.02);
+    fillOutlined(cr, colour("pink", {}), w / 200);
+    roundedRect(cr, w * 0.06, h * 0.16, w * 0.2, h * 0.012, h * 0.006);
+    fillOutlined(cr, Rgb{1, 1, 1}, w / 300);
+    details(cr, w, h, {{"🦆", 0.11, 0.13, 0.09}, {"🧴", 0.21, 0.13, 0.08}});
 }
 
 void beach(cairo_t* cr, double w, double h) {
@@ -150,6 +170,11 @@ void beach(cairo_t* cr, double w, double h) {
         setColour(cr, darker(colour("sand", {}), 0.25), 0.6);
         cairo_fill(cr);
     }
+    details(cr, w, h,
+            {{"🐚", 0.08, 0.93, 0.06},
+             {"🦀", 0.9, 0.94, 0.07},
+             {"⭐", 0.95, 0.86, 0.04},
+             {"⛵", 0.3, 0.42, 0.07}});
 }
 
 void pool(cairo_t* cr, double w, double h) {
@@ -168,6 +193,7 @@ void pool(cairo_t* cr, double w, double h) {
         cairo_curve_to(cr, x + w * 0.03, y - h * 0.01, x + w * 0.06, y + h * 0.01, x + w * 0.09, y);
     }
     cairo_stroke(cr);
+    details(cr, w, h, {{"☀️", 0.9, 0.08, 0.08}});
 }
 
 void night(cairo_t* cr, double w, double h) {
@@ -208,6 +234,12 @@ void party(cairo_t* cr, double w, double h) {
         cairo_fill(cr);
     }
     floorBoards(cr, w, h, h * 0.68, colour("wood", {}));
+    details(cr, w, h,
+            {{"🎈", 0.08, 0.22, 0.1},
+             {"🎈", 0.92, 0.2, 0.1},
+             {"🎂", 0.5, 0.6, 0.1},
+             {"🎉", 0.16, 0.4, 0.07},
+             {"🎊", 0.84, 0.4, 0.07}});
 }
 
 // A rounded hill from the left edge to the right edge of its span, filled to the bottom.
@@ -257,6 +289,7 @@ void kitchen(cairo_t* cr, double w, double h) {
     tiles(cr, 0, 0, w, h * 0.55, w / 10, colour("mint", {}));
     window(cr, w * 0.35, h * 0.06, w * 0.3, h * 0.18);
     floorBoards(cr, w, h, h * 0.55, colour("wood", {}));
+    details(cr, w, h, {{"🕰️", 0.12, 0.1, 0.11}, {"🪴", 0.88, 0.49, 0.12}});
 }
 
 // A papered wall: a colour with one of five repeating patterns in a lighter tint.
