@@ -60,7 +60,8 @@ eng::Ptr<eng::Scene> levelScene(int level) {
     switch (level) {
         case 1:
             return Phase1_toddle_trail::scene();
-        // Level 3 (Care_View) is wired once its class builds in the tree.
+        case 3:
+            return Care_View::scene();
         default:
             return nullptr;
     }

@@ -108,4 +108,34 @@ TEST_F(LevelScreen, BuildChoosesThePageByWhereThePlayerCameFrom) {
     }
 }
 
+TEST_F(LevelScreen, LevelSwitchOpensOnlyLevelsThatHaveAScene) {
+    launch();
+    reachLevelScreen();
+    for (int level = 0; level <= 12; ++level) {
+        const char* expected = level == 1   ? "Phase1_toddle_trail"
+                               : level == 3 ? "Care_View"
+                                            : nullptr;
+        auto* levels = running<levelscreen>();
+        ASSERT_NE(levels, nullptr) << level;
+        open_view = -1;
+        RunningPhase = level;
+        std::size_t hostCalls = events("host").size();
+        levels->scene_replace();
+        if (!expected) {
+            EXPECT_EQ(running<levelscreen>(), levels) << level;
+            EXPECT_EQ(open_view, -1) << level;
+            EXPECT_EQ(events("host").size(), hostCalls) << level;
+            continue;
+        }
+        EXPECT_EQ(sceneReplacements(expected), 1) << level;
+        EXPECT_EQ(open_view, level);
+        auto host = events("host");
+        ASSERT_GE(host.size(), hostCalls + 2);
+        EXPECT_EQ(host[hostCalls]["method"], "mainScreenFalse") << level;
+        EXPECT_EQ(host[hostCalls + 1]["method"], "hideMore") << level;
+        eng::director().replaceScene(levelscreen::scene());
+        run("wait 0.1");
+    }
+}
+
 }  // namespace
