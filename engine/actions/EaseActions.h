@@ -40,34 +40,20 @@ protected:
     float rate_;
 };
 
-// t^rate: starts slowly.
-class EaseIn : public EaseRateAction {
-public:
-    static Ptr<EaseIn> create(Ptr<ActionInterval> inner, float rate);
-    using EaseRateAction::EaseRateAction;
-    float ease(float t) const override;
-    Ptr<Action> clone() const override;
-    Ptr<Action> reverse() const override;
-};
-
-// t^(1/rate): ends slowly.
-class EaseOut : public EaseRateAction {
-public:
-    static Ptr<EaseOut> create(Ptr<ActionInterval> inner, float rate);
-    using EaseRateAction::EaseRateAction;
-    float ease(float t) const override;
-    Ptr<Action> clone() const override;
-    Ptr<Action> reverse() const override;
-};
-
-class EaseInOut : public EaseRateAction {
-public:
-    static Ptr<EaseInOut> create(Ptr<ActionInterval> inner, float rate);
-    using EaseRateAction::EaseRateAction;
-    float ease(float t) const override;
-    Ptr<Action> clone() const override;
-    Ptr<Action> reverse() const override;
-};
+// t^rate starts slowly (in), t^(1/rate) ends slowly (out); in-out does both.
+#define PB_DECLARE_RATE_EASE(Name)                                      \
+    class Name : public EaseRateAction {                                \
+    public:                                                             \
+        static Ptr<Name> create(Ptr<ActionInterval> inner, float rate); \
+        using EaseRateAction::EaseRateAction;                           \
+        float ease(float t) const override;                             \
+        Ptr<Action> clone() const override;                             \
+        Ptr<Action> reverse() const override;                           \
+    };
+PB_DECLARE_RATE_EASE(EaseIn)
+PB_DECLARE_RATE_EASE(EaseOut)
+PB_DECLARE_RATE_EASE(EaseInOut)
+#undef PB_DECLARE_RATE_EASE
 
 // Pulls back before going (in), overshoots and settles (out).
 #define PB_DECLARE_EASE(Name)                                                      \
