@@ -83,9 +83,6 @@ void drawPanel(const Entry& e, cairo_t* cr) {
     cairo_fill(cr);
     std::string icon = e.param("e");
     if (!icon.empty()) drawEmoji(cr, icon, w * 0.2, h * 0.2, w * 0.6, h * 0.6);
-    std::string title = e.param("title");
-    if (!title.empty())
-        drawText(cr, title, kUiFont, w * 0.1, h * 0.05, w * 0.8, h * 0.25, darker(c, 0.2));
 }
 
 void drawButton(const Entry& e, cairo_t* cr) {
@@ -108,15 +105,10 @@ void drawButton(const Entry& e, cairo_t* cr) {
     setColour(cr, lighter(c, 0.6), 0.45);
     cairo_fill(cr);
     cairo_restore(cr);
-    std::string icon = e.param("e"), label = e.param("label");
-    if (!icon.empty() && !label.empty()) {
-        drawEmoji(cr, icon, w * 0.06, h * 0.18, h * 0.64, h * 0.64);
-        drawText(cr, label, kUiFont, h * 0.7, h * 0.18, w - h * 0.8, h * 0.64, Rgb{1, 1, 1});
-    } else if (!icon.empty()) {
+    std::string icon = e.param("e");
+    if (!icon.empty()) {
         double inset = shape == "circle" ? 0.22 : 0.16;
         drawEmoji(cr, icon, w * inset, h * inset, w * (1 - 2 * inset), h * (1 - 2 * inset));
-    } else if (!label.empty()) {
-        drawText(cr, label, kUiFont, w * 0.12, h * 0.2, w * 0.76, h * 0.6, Rgb{1, 1, 1});
     }
 }
 
@@ -143,14 +135,11 @@ void drawTile(const Entry& e, cairo_t* cr) {
     roundedRect(cr, w * 0.1, h * 0.08, w * 0.8, h * 0.62, w * 0.1);
     fillOutlined(cr, lighter(c, 0.75), line * 0.6);
     drawEmoji(cr, e.param("e", "🎈"), w * 0.18, h * 0.12, w * 0.64, h * 0.54);
-    std::string label = e.param("label");
     double numberTop = h * 0.72;
     cairo_arc(cr, w / 2, numberTop + h * 0.12, h * 0.12, 0, 2 * M_PI);
     fillOutlined(cr, Rgb{1, 1, 1}, line * 0.6);
     drawText(cr, e.param("n", "?"), kUiFont, w / 2 - h * 0.1, numberTop + h * 0.03, h * 0.2,
              h * 0.18, darker(c, 0.3));
-    if (!label.empty())
-        drawText(cr, label, kUiFont, w * 0.12, h * 0.58, w * 0.76, h * 0.13, Rgb{1, 1, 1});
 }
 
 // The game's title in one language's script; a plain badge when the font is missing.

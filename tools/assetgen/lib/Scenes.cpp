@@ -333,21 +333,9 @@ void plain(cairo_t* cr, double w, double h, Rgb c) {
 
 void drawScene(const Entry& e, cairo_t* cr) {
     static const std::map<std::string, std::function<void(cairo_t*, double, double)>> scenes = {
-        {"nursery", nursery},
-        {"bathroom", bathroom},
-        {"beach", beach},
-        {"pool", pool},
-        {"night", night},
-        {"party", party},
-        {"title", title},
-        {"levels", levels},
-        {"kitchen", kitchen},
-        {"sky",
-         [](cairo_t* c, double w, double h) {
-             sky(c, w, h, colour("sky", {}), lighter(colour("sky", {}), 0.7));
-             cloud(c, w * 0.15, h * 0.2, w * 0.1);
-             cloud(c, w * 0.65, h * 0.35, w * 0.08);
-         }},
+        {"nursery", nursery}, {"bathroom", bathroom}, {"beach", beach},
+        {"pool", pool},       {"night", night},       {"party", party},
+        {"title", title},     {"levels", levels},     {"kitchen", kitchen},
     };
     double w = e.width, h = e.height;
     // An overlay scene (the night falling over a lit room) is drawn see-through.

@@ -184,19 +184,6 @@ void heap(const Box& b) {
     fillOutlined(cr, b.c, b.line, b.alpha);
 }
 
-// A pot or bucket, wide at the top.
-void pot(const Box& b) {
-    cairo_t* cr = b.cr;
-    cairo_move_to(cr, b.w * 0.08, b.h * 0.18);
-    cairo_line_to(cr, b.w * 0.92, b.h * 0.18);
-    cairo_line_to(cr, b.w * 0.78, b.h - b.line);
-    cairo_line_to(cr, b.w * 0.22, b.h - b.line);
-    cairo_close_path(cr);
-    fillOutlined(cr, b.c, b.line, b.alpha);
-    roundedRect(cr, b.line, b.h * 0.08, b.w - 2 * b.line, b.h * 0.16, b.h * 0.06);
-    fillOutlined(cr, lighter(b.c, 0.3), b.line, b.alpha);
-}
-
 // A round cartoon eye; "closed" draws a lid line instead.
 void eye(const Box& b) {
     ellipse(b.cr, b.w / 2, b.h / 2, b.w / 2 - b.line, b.h / 2 - b.line);
@@ -391,13 +378,13 @@ void shovel(const Box& b) {
 
 bool drawShape(const Entry& e, cairo_t* cr, std::string& error) {
     static const std::map<std::string, std::function<void(const Box&)>> shapes = {
-        {"rect", rect},        {"oval", oval},     {"star", star},     {"heart", heart},
-        {"dot", dot},          {"bubble", bubble}, {"drop", drop},     {"cluster", cluster},
-        {"water", water},      {"pipe", pipe},     {"arrow", arrow},   {"note", note},
-        {"cloud", cloudShape}, {"heap", heap},     {"pot", pot},       {"eye", eye},
-        {"lid", lid},          {"smile", smile},   {"ring", ring},     {"bed", bed},
-        {"bottle", bottle},    {"tub", tub},       {"shower", shower}, {"standup", standup},
-        {"lamp", lamp},        {"floor", planks},  {"shovel", shovel},
+        {"rect", rect},        {"oval", oval},     {"star", star},       {"heart", heart},
+        {"dot", dot},          {"bubble", bubble}, {"drop", drop},       {"cluster", cluster},
+        {"water", water},      {"pipe", pipe},     {"arrow", arrow},     {"note", note},
+        {"cloud", cloudShape}, {"heap", heap},     {"eye", eye},         {"lid", lid},
+        {"smile", smile},      {"ring", ring},     {"bed", bed},         {"bottle", bottle},
+        {"tub", tub},          {"shower", shower}, {"standup", standup}, {"lamp", lamp},
+        {"floor", planks},     {"shovel", shovel},
     };
     auto it = shapes.find(e.param("shape"));
     if (it == shapes.end()) {

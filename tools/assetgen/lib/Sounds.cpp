@@ -22,7 +22,6 @@ const std::map<std::string, std::string>& effectChains() {
         {"pop", "synth 0.12 sine 300-900 fade 0 0.12 0.1"},
         {"sparkle", "synth 0.5 sine 1500-2600 tremolo 18 80 fade 0 0.5 0.4 vol 0.6"},
         {"chime", "synth 0.9 pluck C6 fade 0 0.9 0.8"},
-        {"water", "synth 1.5 brownnoise lowpass 1200 tremolo 8 30 fade 0.1 1.5 0.3 vol 0.7"},
         {"pour", "synth 1.2 pinknoise bandpass 800 400 tremolo 5 40 fade 0.1 1.2 0.3"},
         {"splash", "synth 0.6 whitenoise lowpass 3000 fade 0 0.6 0.55 vol 0.6"},
         {"shower", "synth 1.5 whitenoise highpass 2000 fade 0.1 1.5 0.3 vol 0.4"},
@@ -44,9 +43,6 @@ const std::map<std::string, std::string>& effectChains() {
         {"rise", "synth 0.6 sine 600-2000 fade 0 0.6 0.4 vol 0.5"},
         {"thud", "synth 0.2 sine 120-60 fade 0 0.2 0.15 vol 0.8"},
         {"dig", "synth 0.3 brownnoise highpass 500 fade 0 0.3 0.25 vol 0.8"},
-        {"fanfare",
-         "synth 0.15 pluck C5 : synth 0.15 pluck E5 : synth 0.15 pluck G5 : synth 0.5 pluck C6 "
-         "fade 0 0.5 0.4"},
     };
     return chains;
 }
