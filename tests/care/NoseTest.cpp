@@ -110,6 +110,24 @@ TEST(NoseWipe, TheBubbleComesBackThirteenSecondsLaterAndCanBeWipedAgain) {
     EXPECT_EQ(claps, clapsBefore + 1);
 }
 
+TEST(NoseWipe, TheRubbingSoundRepeatsAtMostEveryThreeTenthsOfASecond) {
+    CareRun run;
+    run.waitForTouches();
+    run.down(at::kTissueBox.x, at::kTissueBox.y);
+    double pickedAt = run.now();  // the pick-up plays the sound once itself
+    rubNose(run, 49);             // 49 frames, about 0.8 s
+    std::vector<double> rubs;
+    for (const eng::Json& e : run.events("sound")) {
+        if (e["op"] == "play" && e["file"] == "careview_tissue paper.mp3" &&
+            e["t"].get<double>() > pickedAt + 0.008) {
+            rubs.push_back(e["t"].get<double>());
+        }
+    }
+    ASSERT_GE(rubs.size(), 2u);
+    EXPECT_LE(rubs.size(), 3u);
+    for (std::size_t i = 1; i < rubs.size(); ++i) EXPECT_GE(rubs[i] - rubs[i - 1], 0.3 - 0.0015);
+}
+
 TEST(NoseWipe, AReleasedTissueKeepsTheBubblesOpacity) {
     CareRun run;
     run.waitForTouches();
