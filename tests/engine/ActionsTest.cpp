@@ -439,6 +439,17 @@ TEST_F(ActionsTest, StoppingByTagAndBadInputDoNothingHarmful) {
     EXPECT_NEAR(node()->getRotation(), 90, kTol);
 }
 
+TEST_F(ActionsTest, MovingANodeWithoutCleanupKeepsItsActionsGoing) {
+    auto* other = inScene(Node::create());
+    node()->runAction(MoveBy::create(1, {100, 0}));
+    frames(31);
+    Ptr<Node> keep = node()->shared_from_this();
+    node()->removeFromParent(false);
+    other->addChild(keep);
+    frames(30);
+    EXPECT_NEAR(node()->getPositionX(), 100, kTol);
+}
+
 TEST_F(ActionsTest, AnActionOnANodeThatLeftTheSceneNeverRuns) {
     auto loose = Node::create();
     inScene(loose);

@@ -140,6 +140,16 @@ TEST_F(DirectorTest, PausingStopsTimeForNodesButInputStillArrives) {
     EXPECT_NEAR(layer->getPositionX(), 10, 1e-3);
 }
 
+TEST_F(DirectorTest, RunningASecondSceneIsAnAssertionAndReplaces) {
+    runScene();
+    auto second = Scene::create();
+    director().runWithScene(second);
+    EXPECT_EQ(director().getRunningScene(), second.get());
+    ASSERT_FALSE(logLines().empty());
+    EXPECT_THAT(logLines()[0], ::testing::HasSubstr("assertion"));
+    EXPECT_EQ(sink.events("scene").back()["op"], "replace");
+}
+
 TEST_F(DirectorTest, EndIsRecorded) {
     EXPECT_FALSE(director().hasEnded());
     director().end();

@@ -193,6 +193,47 @@ TEST_F(TouchTest, ALayerRegistersOnlyWhileInTheRunningScene) {
     EXPECT_FALSE(touches().hasStandardHandler(loose.get()));
 }
 
+TEST_F(TouchTest, ALayerMayClaimTouchesOneByOneInstead) {
+    // Like a page scroll layer: targeted at priority 0, not swallowing.
+    struct PagingLayer : Layer {
+        Log* log = nullptr;
+        bool onTouchBegan(Touch*) override {
+            log->push_back("paging:began");
+            return true;
+        }
+        void onTouchEnded(Touch*) override { log->push_back("paging:ended"); }
+
+    protected:
+        void registerWithTouchDispatcher() override {
+            Director::instance().touchDispatcher().addTargetedHandler(this, 0, false);
+        }
+    };
+    layer();
+    auto paging = std::make_shared<PagingLayer>();
+    paging->log = &log;
+    paging->setTouchEnabled(true);
+    inScene(paging);
+    EXPECT_TRUE(touches().hasTargetedHandler(paging.get()));
+    EXPECT_FALSE(touches().hasStandardHandler(paging.get()));
+    touches().touchDown(0, {1, 1});
+    touches().touchUp(0, {1, 1});
+    EXPECT_THAT(log, ElementsAre("paging:began", "layer:began", "paging:ended", "layer:ended"));
+    paging->setTouchEnabled(false);
+    EXPECT_FALSE(touches().hasTargetedHandler(paging.get()));
+}
+
+TEST_F(TouchTest, ReplacingTheSceneDuringATouchStopsItsDeliveryToTheOldScene) {
+    layer();
+    struct Leaver : TargetedTouchHandler {
+        bool onTouchBegan(Touch*) override { return true; }
+        void onTouchEnded(Touch*) override { Director::instance().replaceScene(Scene::create()); }
+    } leaver;
+    touches().addTargetedHandler(&leaver, kMenuHandlerPriority, false);
+    gesture();
+    EXPECT_THAT(log, ElementsAre("layer:began", "layer:moved"))
+        << "the old layer never sees the end";
+}
+
 TEST_F(TouchTest, TheBackKeyReachesKeypadLayersOfTheRunningScene) {
     struct BackLayer : Layer {
         int backs = 0;
