@@ -177,23 +177,29 @@ void beach(cairo_t* cr, double w, double h) {
              {"⛵", 0.3, 0.42, 0.07}});
 }
 
-void pool(cairo_t* cr, double w, double h) {
-    sky(cr, w, h * 0.25, colour("sky", {}), lighter(colour("sky", {}), 0.5));
-    cloud(cr, w * 0.2, h * 0.1, w * 0.08);
-    cloud(cr, w * 0.7, h * 0.07, w * 0.06);
-    tiles(cr, 0, h * 0.22, w, h * 0.3, w / 12, Rgb{1, 1, 1});
-    cairo_rectangle(cr, 0, h * 0.3, w, h * 0.7);
-    fillVertical(cr, h * 0.3, colour("water", {}), h, colour("blue", {}));
+// A pool seen from its side: sky, a tiled edge and the water from `surface` (a fraction
+// of the height) down. Wide pictures get proportionally more clouds and ripples.
+void pool(cairo_t* cr, double w, double h, double surface) {
+    double edge = h * 0.08, top = h * surface;
+    sky(cr, w, top - edge, colour("sky", {}), lighter(colour("sky", {}), 0.5));
+    int spans = std::max(1, static_cast<int>(w / h + 0.5));
+    for (int i = 0; i < spans; ++i) {
+        cloud(cr, w * (i + 0.2) / spans, (top - edge) * 0.3, h * 0.08);
+        cloud(cr, w * (i + 0.7) / spans, (top - edge) * 0.2, h * 0.06);
+    }
+    tiles(cr, 0, top - edge, w, top, edge, lighter(colour("teal", {}), 0.4));
+    cairo_rectangle(cr, 0, top, w, h - top);
+    fillVertical(cr, top, colour("water", {}), h, colour("blue", {}));
     setColour(cr, Rgb{1, 1, 1}, 0.45);
-    cairo_set_line_width(cr, w / 160);
+    cairo_set_line_width(cr, h / 200);
     Scatter r{11};
-    for (int i = 0; i < 18; ++i) {
-        double x = r.next() * w, y = h * (0.34 + 0.62 * r.next());
+    for (int i = 0; i < 18 * spans; ++i) {
+        double x = r.next() * w, y = top + (h - top) * (0.06 + 0.9 * r.next());
         cairo_move_to(cr, x, y);
-        cairo_curve_to(cr, x + w * 0.03, y - h * 0.01, x + w * 0.06, y + h * 0.01, x + w * 0.09, y);
+        cairo_curve_to(cr, x + h * 0.03, y - h * 0.01, x + h * 0.06, y + h * 0.01, x + h * 0.09, y);
     }
     cairo_stroke(cr);
-    details(cr, w, h, {{"☀️", 0.9, 0.08, 0.08}});
+    drawEmoji(cr, "☀️", w - h * 0.2, (top - edge) * 0.1, h * 0.12, h * 0.12);
 }
 
 void night(cairo_t* cr, double w, double h) {
@@ -333,9 +339,8 @@ void plain(cairo_t* cr, double w, double h, Rgb c) {
 
 void drawScene(const Entry& e, cairo_t* cr) {
     static const std::map<std::string, std::function<void(cairo_t*, double, double)>> scenes = {
-        {"nursery", nursery}, {"bathroom", bathroom}, {"beach", beach},
-        {"pool", pool},       {"night", night},       {"party", party},
-        {"title", title},     {"levels", levels},     {"kitchen", kitchen},
+        {"nursery", nursery}, {"bathroom", bathroom}, {"beach", beach},   {"night", night},
+        {"party", party},     {"title", title},       {"levels", levels}, {"kitchen", kitchen},
     };
     double w = e.width, h = e.height;
     // An overlay scene (the night falling over a lit room) is drawn see-through.
@@ -344,6 +349,8 @@ void drawScene(const Entry& e, cairo_t* cr) {
     auto it = scenes.find(e.param("scene"));
     if (it != scenes.end())
         it->second(cr, w, h);
+    else if (e.param("scene") == "pool")
+        pool(cr, w, h, e.number("surface", 0.3));
     else if (e.param("scene") == "wall")
         wallpaper(cr, w, h, colour(e.param("c", "peach"), Rgb{1, 0.8, 0.66}),
                   static_cast<int>(e.number("pattern", 0)) % 5);
