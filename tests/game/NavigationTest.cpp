@@ -50,7 +50,16 @@ TEST_F(Navigation, PlayLockMakesTwoQuickTapsOneSceneChange) {
     std::string tap = tapOn(title->playButton());
     run(tap + tap);  // four frames, inside the 0.1 s before the level screen
     ASSERT_EQ(running<Mainscreen>(), title);
-    EXPECT_EQ(withImage(title, "Main_Tap_Particle.plist").size(), 1u);
+    auto bursts = withImage(title, "Main_Tap_Particle.plist");
+    ASSERT_EQ(bursts.size(), 1u);
+    // With the asset pack the effect loads and starts, once.
+    if (static_cast<const eng::ParticleNode*>(bursts[0])->emitter()) {
+        auto particles = events("particle");
+        EXPECT_EQ(std::count_if(
+                      particles.begin(), particles.end(),
+                      [](const eng::Json& e) { return e["file"] == "Main_Tap_Particle.plist"; }),
+                  1);
+    }
     EXPECT_EQ(effectPlays("ui_play button.mp3"), 1);
 
     run("wait 1");
