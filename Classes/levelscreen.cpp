@@ -67,9 +67,10 @@ eng::Ptr<eng::Scene> levelScene(int level) {
     }
 }
 
-eng::Ptr<eng::Action> pop(float scale) {
+// The back button's press: full height for 0.1 s, then back to its own.
+eng::Ptr<eng::Action> pop() {
     return eng::Sequence::create({eng::ScaleTo::create(0.1f, eng::fx(), eng::fy()),
-                                  eng::ScaleTo::create(0.1f, eng::fx(), eng::fy() * scale)});
+                                  eng::ScaleTo::create(0.1f, eng::fx(), eng::fy() * 0.85f)});
 }
 
 }  // namespace
@@ -202,7 +203,7 @@ void levelscreen::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
 void levelscreen::tapBackButton() {
     lockTaps();
     eng::audio().playEffect("ui_Other button.mp3");
-    backButton_->runAction(pop(0.85f));
+    backButton_->runAction(pop());
     scheduleOnce(&levelscreen::back_scene_replace, 0.1f);
 }
 
