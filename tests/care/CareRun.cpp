@@ -134,6 +134,10 @@ void CareRun::up(float x, float y, int finger) {
     input(app::cmd::Touch{app::cmd::TouchPhase::Up, {x, y}, finger});
 }
 
+void CareRun::cancel(float x, float y, int finger) {
+    input(app::cmd::Touch{app::cmd::TouchPhase::Cancel, {x, y}, finger});
+}
+
 void CareRun::tap(float x, float y) {
     input(app::cmd::Tap{{x, y}});
 }

@@ -42,6 +42,8 @@ public:
     void down(float x, float y, int finger = 0);
     void move(float x, float y, int finger = 0);
     void up(float x, float y, int finger = 0);
+    // The system takes the touch away (the app leaving the foreground).
+    void cancel(float x, float y, int finger = 0);
     void tap(float x, float y);
     void wait(double seconds);
     // The next draws of the random source return these values.

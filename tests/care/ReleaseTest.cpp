@@ -67,6 +67,22 @@ TEST_P(Release, ReturnsTheToolToItsPanelPlaceAndRestartsTheCycle) {
     EXPECT_EQ(queuedAfter, std::vector<std::string>{"Sad_idle_eyeblink"});
 }
 
+TEST(Release, ACancelledTouchPutsTheToolBackAsAnEndedOneDoes) {
+    CareRun run;
+    run.waitForTouches();
+    run.down(at::kCreamJar.x, at::kCreamJar.y);
+    run.move(at::kNowhere.x, at::kNowhere.y);
+    run.cancel(at::kNowhere.x, at::kNowhere.y);
+    EXPECT_TRUE(run.isParked(run.node("careview_creamPicked1.png")));
+    EXPECT_NEAR(run.designPosition(run.node("careview_creamOnPanel.png")).y, at::kCreamJar.y, 0.01);
+
+    // The next tool picked up follows the finger.
+    run.down(at::kPowderBottle.x, at::kPowderBottle.y);
+    run.move(at::kNowhere.x, at::kNowhere.y);
+    EXPECT_NEAR(run.designPosition(run.node("careview_babyPowder1.png")).y, at::kNowhere.y + 40,
+                0.01);
+}
+
 const ToolCase kTools[] = {
     {"tissue",
      at::kTissueBox,
