@@ -7,6 +7,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 
 namespace assetgen {
@@ -14,8 +15,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string scratchPrefix() {
+    return "pb_assetgen_" + std::to_string(getpid()) + "_";
+}
+
+// Removes this process's scratch folders when the tests are done.
+class ScratchCleanup : public ::testing::Environment {
+public:
+    void TearDown() override {
+        for (auto& entry : fs::directory_iterator(fs::temp_directory_path()))
+            if (entry.path().filename().string().rfind(scratchPrefix(), 0) == 0)
+                fs::remove_all(entry.path());
+    }
+};
+const auto* const kCleanup = ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
+
 fs::path freshDir(const std::string& name) {
-    fs::path dir = fs::temp_directory_path() / ("pb_assetgen_" + name);
+    // The process id keeps runs from several build folders at once apart.
+    fs::path dir =
+        fs::temp_directory_path() / ("pb_assetgen_" + std::to_string(getpid()) + "_" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

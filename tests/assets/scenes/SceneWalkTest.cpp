@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -55,7 +56,7 @@ std::string walkInto(const Tile& tile, const fs::path& dir) {
 TEST(SceneWalk, EveryReachableSceneFindsAllItsAssets) {
     if (!fs::exists(packDir() / ".complete"))
         GTEST_SKIP() << "no generated pack in " << packDir() << " (./test or ./play makes it)";
-    fs::path dir = fs::temp_directory_path() / "pb_asset_scene_walk";
+    fs::path dir = fs::temp_directory_path() / ("pb_asset_scene_walk_" + std::to_string(getpid()));
     fs::create_directories(dir);
     static const std::regex sceneEvent(R"re("ev":"scene","op":"\w+","layer":"(\w+)")re");
     std::set<std::string> scenes;
@@ -69,6 +70,7 @@ TEST(SceneWalk, EveryReachableSceneFindsAllItsAssets) {
             if (std::regex_search(line, m, sceneEvent)) scenes.insert(m[1].str());
         }
     }
+    fs::remove_all(dir);
     std::string visited;
     for (const auto& s : scenes) visited += " " + s;
     std::cout << "scenes visited:" << visited << "\n";

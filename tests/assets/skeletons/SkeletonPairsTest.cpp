@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <map>
 #include <set>
 
@@ -17,7 +18,8 @@ namespace fs = std::filesystem;
 const std::map<std::string, std::set<std::string>>& packSkeletons() {
     static const std::map<std::string, std::set<std::string>> skeletons = [] {
         std::map<std::string, std::set<std::string>> out;
-        fs::path dir = fs::temp_directory_path() / "pb_asset_skeletons";
+        fs::path dir =
+            fs::temp_directory_path() / ("pb_asset_skeletons_" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         for (const std::string& name : skelgen::skeletonNames()) {
@@ -28,6 +30,7 @@ const std::map<std::string, std::set<std::string>>& packSkeletons() {
             if (!read.data) continue;
             for (const auto& a : read.data->animations) out[name + ".json"].insert(a.name);
         }
+        fs::remove_all(dir);
         return out;
     }();
     return skeletons;
