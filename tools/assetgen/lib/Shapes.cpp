@@ -374,6 +374,23 @@ void shovel(const Box& b) {
     fillOutlined(cr, b.c, b.line);
 }
 
+// A gift box half unwrapped: paper in the colour covers the box up to a torn edge that
+// sinks as "t" grows, and the bow stays on until most of the paper is off.
+void unwrap(const Box& b) {
+    cairo_t* cr = b.cr;
+    double t = b.entry.number("t", 0.5);
+    drawEmoji(cr, "📦", 0, 0, b.w, b.h);
+    double edge = b.h * (0.1 + 0.9 * t);
+    cairo_move_to(cr, b.w * 0.08, b.h * 0.95);
+    cairo_line_to(cr, b.w * 0.08, edge);
+    for (int i = 1; i <= 8; ++i)
+        cairo_line_to(cr, b.w * (0.08 + 0.105 * i), edge + ((i % 2) ? -1 : 1) * b.h * 0.04);
+    cairo_line_to(cr, b.w * 0.92, b.h * 0.95);
+    cairo_close_path(cr);
+    fillOutlined(cr, b.c, b.line);
+    if (t < 0.6) drawEmoji(cr, "🎀", b.w * 0.3, b.h * 0.05, b.w * 0.4, b.h * 0.3);
+}
+
 }  // namespace
 
 bool drawShape(const Entry& e, cairo_t* cr, std::string& error) {
@@ -384,7 +401,7 @@ bool drawShape(const Entry& e, cairo_t* cr, std::string& error) {
         {"cloud", cloudShape}, {"heap", heap},     {"eye", eye},         {"lid", lid},
         {"smile", smile},      {"ring", ring},     {"bed", bed},         {"bottle", bottle},
         {"tub", tub},          {"shower", shower}, {"standup", standup}, {"lamp", lamp},
-        {"floor", planks},     {"shovel", shovel},
+        {"floor", planks},     {"shovel", shovel}, {"unwrap", unwrap},
     };
     auto it = shapes.find(e.param("shape"));
     if (it == shapes.end()) {
