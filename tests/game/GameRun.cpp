@@ -13,11 +13,14 @@
 
 namespace {
 
+std::filesystem::path packPath() {
+    const char* source = std::getenv("PB_SOURCE_DIR");
+    return std::filesystem::path(source ? source : ".") / "build" / "assets";
+}
+
 // The generated pack when it was built; otherwise every asset is a placeholder.
 std::string assetRoot() {
-    const char* source = std::getenv("PB_SOURCE_DIR");
-    std::filesystem::path pack = std::filesystem::path(source ? source : ".") / "build" / "assets";
-    return std::filesystem::exists(pack) ? pack.string() : (pack / "absent").string();
+    return GameRun::hasAssetPack() ? packPath().string() : (packPath() / "absent").string();
 }
 
 // The globals start as they do in a fresh process, whatever ran before in this one.
@@ -38,6 +41,10 @@ void collect(const eng::Node* node, const std::string& image, std::vector<const 
 }
 
 }  // namespace
+
+bool GameRun::hasAssetPack() {
+    return std::filesystem::exists(packPath());
+}
 
 void GameRun::SetUp() {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();

@@ -25,6 +25,8 @@ public:
         if (!scene || scene->getChildren().empty()) return nullptr;
         return dynamic_cast<T*>(scene->getChildren().front().get());
     }
+    // True when the generated asset pack is there (else every asset is a placeholder).
+    static bool hasAssetPack();
     // The nodes below `root` (itself included) showing `image`, in drawing order.
     static std::vector<const eng::Node*> withImage(const eng::Node* root, const std::string& image);
 

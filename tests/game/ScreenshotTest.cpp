@@ -47,7 +47,11 @@ void expectNotBlank(const std::filesystem::path& file) {
     Picture picture = read(file);
     EXPECT_EQ(picture.width, 768) << file;
     EXPECT_EQ(picture.height, 1024) << file;
-    EXPECT_GT(picture.colours, 16u) << file << " looks blank";
+    EXPECT_GE(picture.colours, 2u) << file << " is blank";
+    // The pack's art has many colours; the placeholders only their checker.
+    if (GameRun::hasAssetPack()) {
+        EXPECT_GT(picture.colours, 16u) << file;
+    }
 }
 
 TEST_F(Screenshots, TitleScreenAndLevelOneAreDrawnHeadless) {
