@@ -175,7 +175,9 @@ bool drawImage(const Entry& e, cairo_t* cr, std::vector<std::string>& warnings,
                std::string& error) {
     // Without the emoji font, or for a glyph it lacks, a plain disc stands in.
     std::string glyphs = e.param("e", "⭐");
-    if (e.kind == "emoji" && !glyphsAvailable(glyphs, "Noto Color Emoji")) {
+    bool drawable =
+        fontInstalled("Noto Color Emoji") && glyphsAvailable(glyphs, "Noto Color Emoji");
+    if (e.kind == "emoji" && !drawable) {
         warnings.push_back(e.name + ": no emoji glyph for '" + glyphs + "', drawn as a plain disc");
         cairo_arc(cr, e.width / 2.0, e.height / 2.0, std::min(e.width, e.height) * 0.4, 0,
                   2 * M_PI);
