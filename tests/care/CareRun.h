@@ -73,7 +73,6 @@ public:
 
     // The settings file as it is on disk now.
     std::optional<int> storedLevelOnDisk() const;
-    const std::filesystem::path& settingsFile() const { return settingsFile_; }
 
 private:
     bool applicationDidFinishLaunching() override;
