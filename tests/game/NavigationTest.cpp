@@ -42,6 +42,24 @@ TEST_F(Navigation, TitleScreenIgnoresTouchesUntilFiveSecondsAfterItsBuild) {
     EXPECT_EQ(running<Mainscreen>(), title);
 }
 
+// Touches came on at 6.22 s (title_sound at 2.22 s, then every 4 s). A title
+// tap at 6.6 s turns them off and shortens the pending interval to 2 s, counted
+// from its last run: they come back at 8.22 s, within 2 s of the tap.
+TEST_F(Navigation, TitleTapTurnsTouchesOffForLessThanTwoSeconds) {
+    launch();
+    run("wait 6.6");
+    auto* title = running<Mainscreen>();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(title->isTouchEnabled());
+    run(tapOn(title->titleImage()));
+    EXPECT_FALSE(title->isTouchEnabled());
+    EXPECT_EQ(effectPlays("ui_cubby nestling.mp3"), 2);
+    run("wait 1.45");
+    EXPECT_FALSE(title->isTouchEnabled());
+    run("wait 0.2");
+    EXPECT_TRUE(title->isTouchEnabled());
+}
+
 TEST_F(Navigation, PlayLockMakesTwoQuickTapsOneSceneChange) {
     launch();
     run("wait 6.5");
