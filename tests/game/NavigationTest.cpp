@@ -162,4 +162,23 @@ TEST_F(Navigation, ATouchOutsideTheWindowDoesNothing) {
     EXPECT_TRUE(levels->isTapLocked());
 }
 
+TEST_F(Navigation, BackgroundPausesAndForegroundResumesByTheSoundSwitch) {
+    struct Case {
+        int soundFlag;
+        bool musicBackOn;
+    };
+    launch();
+    run("wait 2");
+    for (Case c : {Case{1, true}, Case{0, false}}) {
+        sound_flag = c.soundFlag;
+        run("background\nwait 0.5");
+        EXPECT_TRUE(sound_->isMusicPaused()) << c.soundFlag;
+        EXPECT_FLOAT_EQ(sound_->effectsVolume(), 0.0f);
+        EXPECT_TRUE(eng::director().isPaused());
+        run("foreground");
+        EXPECT_EQ(sound_->isMusicPlaying(), c.musicBackOn) << c.soundFlag;
+        EXPECT_FALSE(eng::director().isPaused());
+    }
+}
+
 }  // namespace

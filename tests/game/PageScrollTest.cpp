@@ -124,6 +124,13 @@ TEST_F(PageScroll, PagesFollowTheFingerWhileDragging) {
     EXPECT_EQ(Which_Page, 1);
 }
 
+TEST_F(PageScroll, ACancelledSwipeSettlesLikeALiftedOne) {
+    start({720, 1280}, 2, eng::Rect(0, 0, 720, 1280));
+    run("down 300 480\nmove 300 400\nmove 300 320\ncancel 300 320\nwait 0.5");  // 200 points down
+    EXPECT_EQ(scroll().currentPage(), 2);
+    EXPECT_FLOAT_EQ(scroll().getPositionY(), -1280.0f);
+}
+
 TEST_F(PageScroll, SmallWindowNumbersEveryRestingPageAndZeroInBetween) {
     start({320, 480}, 2, eng::Rect(0, 0, 320, 480));
     scroll().moveToPage(2);
