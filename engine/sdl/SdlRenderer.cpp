@@ -3,6 +3,7 @@
 #include "engine/sdl/Fonts.h"
 
 #include <cmath>
+#include <optional>
 
 namespace eng::sdl {
 namespace {
@@ -15,21 +16,37 @@ SDL_Color colorOf(Color4B c) {
     return {c.r, c.g, c.b, c.a};
 }
 
-// SDL's software renderer blits a textured quad that is an axis-aligned
-// rectangle, and its blit gets a quarter turn wrong (the texture shows
-// unturned). Such quads go as two triangles, which it rasterises correctly.
-bool isQuarterTurned(const SDL_Vertex (&v)[4]) {
-    constexpr float kSame = 0.01f;
-    return std::abs(v[0].position.x - v[1].position.x) < kSame &&
-           std::abs(v[0].position.y - v[3].position.y) < kSame;
+// Where the quad's sides meet at right angles it is the image moved, scaled,
+// turned or mirrored, which SDL copies exactly; other (skewed) quads go as
+// triangles. SDL's software triangle filler shifts the texture across the second
+// triangle of a large upscaled quad, and every full-screen background is one.
+struct CopyPlacement {
+    SDL_FRect destination;
+    double degrees;
+    SDL_RendererFlip flip;
+};
+
+std::optional<CopyPlacement> copyPlacement(const SDL_Vertex (&v)[4]) {
+    float ex = v[1].position.x - v[0].position.x, ey = v[1].position.y - v[0].position.y;
+    float fx = v[3].position.x - v[0].position.x, fy = v[3].position.y - v[0].position.y;
+    float width = std::hypot(ex, ey), height = std::hypot(fx, fy);
+    if (width == 0 || height == 0) return std::nullopt;
+    if (std::abs(ex * fx + ey * fy) > 1e-3f * width * height) return std::nullopt;
+    // In pixel space (y down) an unmirrored image turns clockwise from its
+    // bottom edge to its left edge.
+    bool mirrored = ex * fy - ey * fx > 0;
+    float cx = (v[0].position.x + v[2].position.x) / 2,
+          cy = (v[0].position.y + v[2].position.y) / 2;
+    double degrees = std::atan2(mirrored ? -ey : ey, mirrored ? -ex : ex) * 180.0 / M_PI;
+    return CopyPlacement{{cx - width / 2, cy - height / 2, width, height},
+                         degrees,
+                         mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE};
 }
 
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size points)
     : renderer_(renderer), token_(std::make_shared<SDL_Renderer*>(renderer)), points_(points) {
-    SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     beginFrame();
 }
 
@@ -66,13 +83,7 @@ SDL_FPoint SdlRenderer::toPixels(Vec2 point) const {
 }
 
 void SdlRenderer::drawGeometry(SDL_Texture* texture, const SDL_Vertex (&vertices)[4]) {
-    // SDL reads an empty clip rectangle as "no clipping"; an empty clip shows nothing.
-    if (!clips_.empty() && (clips_.back().w == 0 || clips_.back().h == 0)) return;
-    if (software_ && texture && isQuarterTurned(vertices)) {
-        SDL_RenderGeometry(renderer_, texture, vertices, 4, kQuadIndices, 3);
-        SDL_RenderGeometry(renderer_, texture, vertices, 4, kQuadIndices + 3, 3);
-        return;
-    }
+    if (clippedAway()) return;
     SDL_RenderGeometry(renderer_, texture, vertices, 4, kQuadIndices, 6);
 }
 
@@ -97,6 +108,20 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source,
                                     {toPixels(corners[1]), color, {right, bottom}},
                                     {toPixels(corners[2]), color, {right, top}},
                                     {toPixels(corners[3]), color, {left, top}}};
+    if (clippedAway()) return;
+    if (auto placement = copyPlacement(vertices)) {
+        SDL_Rect from{static_cast<int>(std::lround(source.minX())),
+                      static_cast<int>(std::lround(source.minY())),
+                      static_cast<int>(std::lround(source.size.width)),
+                      static_cast<int>(std::lround(source.size.height))};
+        SDL_SetTextureColorMod(uploaded, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(uploaded, tint.a);
+        SDL_RenderCopyExF(renderer_, uploaded, &from, &placement->destination, placement->degrees,
+                          nullptr, placement->flip);
+        SDL_SetTextureColorMod(uploaded, 255, 255, 255);
+        SDL_SetTextureAlphaMod(uploaded, 255);
+        return;
+    }
     drawGeometry(uploaded, vertices);
 }
 
@@ -139,6 +164,11 @@ void SdlRenderer::pushClip(const Rect& rect) {
 void SdlRenderer::popClip() {
     if (!clips_.empty()) clips_.pop_back();
     applyClip();
+}
+
+// SDL reads an empty clip rectangle as "no clipping"; an empty clip shows nothing.
+bool SdlRenderer::clippedAway() const {
+    return !clips_.empty() && (clips_.back().w == 0 || clips_.back().h == 0);
 }
 
 void SdlRenderer::applyClip() {

@@ -1,7 +1,8 @@
 #pragma once
-// eng::Renderer on SDL's 2-D renderer. Quads go through SDL_RenderGeometry
-// with all four corners, so any affine transform (skew from a parent's scale
-// and rotation included) is drawn as the scene graph computed it. Points map to
+// eng::Renderer on SDL's 2-D renderer. A quad with right-angled corners is
+// copied (moved, scaled, turned, mirrored); any other goes through
+// SDL_RenderGeometry with all four corners, so skew from a parent's scale and
+// rotation is drawn as the scene graph computed it. Points map to
 // output pixels once here: y flips and the window's scale applies.
 #include "engine/render/Renderer.h"
 #include "engine/sdl/SdlTexture.h"
@@ -40,10 +41,10 @@ public:
 private:
     SDL_FPoint toPixels(Vec2 point) const;
     void drawGeometry(SDL_Texture* texture, const SDL_Vertex (&vertices)[4]);
+    bool clippedAway() const;
     void applyClip();
 
     SDL_Renderer* renderer_;
-    bool software_ = false;
     RendererToken token_;
     Size points_;
     float pixelsPerPointX_ = 1, pixelsPerPointY_ = 1;

@@ -209,5 +209,33 @@ TEST_F(SdlRendererTest, AFontThatCannotOpenGivesEmptyLabelsAndOneMessage) {
     EXPECT_THAT(lines[0]["text"].get<std::string>(), ::testing::HasSubstr("broken.ttf"));
 }
 
+// SDL's software triangle filler shifts the texture across a large upscaled
+// quad's second triangle; a full-screen background is exactly such a quad.
+TEST(SdlRendererLargeQuadTest, AFullScreenTextureLandsEveryQuarterWhereItBelongs) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888));
+    SdlRenderer renderer(SDL_CreateSoftwareRenderer(surface.get()), {720, 1280});
+    renderer.beginFrame(kBlack);
+    std::vector<Color4B> pixels;
+    for (int y = 0; y < 1024; ++y) {
+        for (int x = 0; x < 768; ++x)
+            pixels.push_back(y < 512 ? (x < 384 ? kRed : kGreen) : (x < 384 ? kBlue : kWhite));
+    }
+    TexturePtr texture = textureOf(768, 1024, pixels);
+    // A background scaled (0.9375, 1.25) around the window centre, as the game places one.
+    renderer.drawTexture(*texture, Rect(0, 0, 768, 1024), box(0.3f, -0.4f, 720.2f, 1280.6f), kWhite,
+                         BlendMode::Normal);
+    renderer.present();
+    auto at = [&](int x, int y) { return pixelOf(surface.get(), x, 1279 - y); };
+    struct Probe {
+        int x, y;
+        Color4B expected;
+    };
+    for (Probe p : {Probe{100, 1200, kRed}, Probe{620, 1200, kGreen}, Probe{100, 80, kBlue},
+                    Probe{620, 80, kWhite}, Probe{340, 660, kRed}, Probe{380, 660, kGreen},
+                    Probe{700, 700, kGreen}, Probe{20, 600, kBlue}}) {
+        EXPECT_EQ(at(p.x, p.y), p.expected) << "at (" << p.x << ", " << p.y << ")";
+    }
+}
+
 }  // namespace
 }  // namespace eng::sdl
