@@ -45,7 +45,7 @@ Session::Session(const Options& options) : options_(options) {
     eng::openSettings(options_.settings ? std::filesystem::path(*options_.settings)
                                         : eng::defaultSettingsPath());
     eng::clock().reset();  // a run's trace starts at 0 s
-    eng::random().seed(effectiveSeed(options_));
+    eng::seedRandom(effectiveSeed(options_));
     eng::director().setWinSize(options_.window);
     eng::sdl::installServices(!options_.headless);
     installDesktopHost();

@@ -2,7 +2,9 @@
 
 namespace eng {
 
-void Random::seed_(std::uint64_t seed) { state_ = seed; }
+void Random::seed_(std::uint64_t seed) {
+    state_ = seed;
+}
 
 // splitmix64: small, fast, and the same sequence on every platform.
 unsigned Random::next() {
@@ -21,6 +23,16 @@ unsigned Random::next() {
 Random& random() {
     static Random instance;
     return instance;
+}
+
+Random& effectsRandom() {
+    static Random instance(~std::uint64_t{1});
+    return instance;
+}
+
+void seedRandom(std::uint64_t seed) {
+    random().seed(seed);
+    effectsRandom().seed(~seed);
 }
 
 }  // namespace eng

@@ -31,6 +31,14 @@ private:
     std::deque<unsigned> forced_;
 };
 
+// The game's choices draw here; a script's forced values go here.
 Random& random();
+
+// Visual effects (particles) draw from their own stream, so a forced value
+// always reaches the game's next choice, however many effects are running.
+Random& effectsRandom();
+
+// Seeds both streams from one seed: a run is fixed by its seed alone.
+void seedRandom(std::uint64_t seed);
 
 }  // namespace eng

@@ -12,7 +12,7 @@ constexpr float kRadians = 3.14159265358979f / 180.0f;
 
 // A value spread evenly over base +- variance.
 float vary(float base, float variance) {
-    return base + variance * static_cast<float>(random().symmetric());
+    return base + variance * static_cast<float>(effectsRandom().symmetric());
 }
 
 float channel(float base, float variance) {

@@ -76,7 +76,7 @@ CareRun::CareRun(RunOptions options) : dir_(freshDir()), settingsFile_(dir_ / "s
     eng::Director::instance().reset();
     eng::Director::instance().setWinSize(options.window);
     eng::clock().reset();
-    eng::random().seed(1);
+    eng::seedRandom(1);
     eng::trace::setSink(&trace_);
     if (options.pack.empty()) {
         eng::assets::setRoot(std::filesystem::path(PB_CARE_SOURCE_DIR) / "tests/care/fixtures");

@@ -43,5 +43,17 @@ TEST(Random, SameSeedSameSequenceAndForcedValuesComeFirst) {
     EXPECT_EQ(a.next(), b.next());  // the sequence resumes where it was
 }
 
+TEST(Random, ForcedValuesReachTheGameWhateverTheEffectsDraw) {
+    seedRandom(3);
+    random().force(4);
+    for (int i = 0; i < 100; ++i) effectsRandom().next();
+    EXPECT_EQ(random().next(), 4u);
+
+    seedRandom(3);
+    unsigned first = effectsRandom().next();
+    seedRandom(3);
+    EXPECT_EQ(effectsRandom().next(), first) << "one seed fixes both streams";
+}
+
 }  // namespace
 }  // namespace eng

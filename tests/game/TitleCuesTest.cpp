@@ -16,8 +16,7 @@ std::vector<unsigned> playing(const eng::RecordingSoundBackend& sound, const std
     return ids;
 }
 
-// Forces the draw of the next Random_Expression and runs it at once (particle
-// effects draw from the same source while frames pass).
+// Forces the draw of the next Random_Expression and runs it at once.
 void expression(Mainscreen& title, unsigned draw) {
     eng::random().force(draw);
     title.Random_Expression();
@@ -83,6 +82,20 @@ TEST_F(TitleCues, ExpressionDrawPicksTheAnimationAndItsSounds) {
         EXPECT_EQ(playing(*sound_, "eyeball_rotation_happy.mp3").size(), c.eyeRollAudible ? 1u : 0u)
             << c.draw;
     }
+}
+
+TEST_F(TitleCues, AScriptForcedDrawReachesTheNextExpressionWhileTheNotesPlay) {
+    launch();
+    run("wait 1.5");  // the title screen is up; its music notes emit every frame
+    std::size_t before = trace_.events("anim").size();
+    run("random 3\nwait 5");  // the first Random_Expression comes 5 s after the build
+    auto anim = trace_.events("anim");
+    std::vector<std::string> sets;
+    for (std::size_t i = before; i < anim.size(); ++i) {
+        if (anim[i]["op"] == "set" && anim[i]["name"] != "NULL") sets.push_back(anim[i]["name"]);
+    }
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0], "final_happy_eyeblink");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ using test_support::kFrame;
 
 class Emitter : public testing::Test {
 protected:
-    Emitter() { eng::random().seed(1); }
+    Emitter() { eng::seedRandom(1); }
     static void frames(ParticleEmitter& emitter, int count) {
         for (int i = 0; i < count; ++i) emitter.update(kFrame);
     }
@@ -139,7 +139,7 @@ TEST_F(Emitter, VariancesSpreadValuesFromTheEngineRandomSource) {
     EXPECT_GE(low, 16 - 1e-3);
     EXPECT_LE(high, 32 + 1e-3);
     EXPECT_GT(high - low, 8);  // really spread
-    eng::random().seed(1);
+    eng::seedRandom(1);
     ParticleEmitter second(config);
     second.update(0.2f);
     ASSERT_EQ(second.particles().size(), first.particles().size());
