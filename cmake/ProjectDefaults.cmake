@@ -29,7 +29,8 @@ function(pb_test name)
   pb_target_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "PB_SOURCE_DIR=${CMAKE_SOURCE_DIR};PB_BINARY_DIR=${CMAKE_BINARY_DIR}")
+    PROPERTIES ENVIRONMENT "PB_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+               ENVIRONMENT_MODIFICATION "PB_BINARY_DIR=set:${CMAKE_BINARY_DIR}")
 endfunction()
 
 # Adds every direct subfolder of DIR that has a CMakeLists.txt.
