@@ -2,19 +2,30 @@
 
 #include "engine/storage/Settings.h"
 
-int RunningPhase = 1;
-int open_view = 1;
-int sound_flag = 1;
-int LanguageID = 13;
-bool go_to_page1 = true;
-bool manage_lavel = true;
-int Which_Page = 1;
-int level_count = 2;
-int ScalePixels = 0;
-bool IsScaleWithAnimation = false;
-int BallonClose = 0;
-int WhichBallon = 0;
-int MilkShakeDone = 0;
+int RunningPhase, open_view, sound_flag, LanguageID;
+bool go_to_page1, manage_lavel;
+int Which_Page, level_count, ScalePixels;
+bool IsScaleWithAnimation;
+int BallonClose, WhichBallon, MilkShakeDone;
+
+void restoreInitialGameState() {
+    RunningPhase = 1;
+    open_view = 1;
+    sound_flag = 1;
+    LanguageID = 13;
+    go_to_page1 = true;
+    manage_lavel = true;
+    Which_Page = 1;
+    level_count = 2;
+    ScalePixels = 0;
+    IsScaleWithAnimation = false;
+    BallonClose = WhichBallon = MilkShakeDone = 0;
+}
+
+namespace {
+// The values at process start.
+const bool g_initialised = (restoreInitialGameState(), true);
+}  // namespace
 
 void completeLevel(int level, ProgressFlush flush) {
     eng::SettingsStore& store = eng::settings();

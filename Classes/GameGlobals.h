@@ -28,6 +28,10 @@ extern int BallonClose;
 extern int WhichBallon;
 extern int MilkShakeDone;
 
+// Sets every variable above to its value at process start (a test runs many
+// games in one process).
+void restoreInitialGameState();
+
 // Levels are numbered 1..11; levels up to kLastLevelOnFirstPage sit on the
 // level screen's first page.
 inline constexpr int kLastLevel = 11;

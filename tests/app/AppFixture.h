@@ -28,20 +28,6 @@ inline eng::Ptr<eng::Scene> makeScene() {
     return scene;
 }
 
-inline void resetGameGlobals() {
-    RunningPhase = 1;
-    open_view = 1;
-    sound_flag = 1;
-    LanguageID = 13;
-    go_to_page1 = true;
-    manage_lavel = true;
-    Which_Page = 1;
-    level_count = 2;
-    ScalePixels = 0;
-    IsScaleWithAnimation = false;
-    BallonClose = WhichBallon = MilkShakeDone = 0;
-}
-
 class AppFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,7 +36,7 @@ protected:
         eng::clock().reset();
         eng::director().reset();
         eng::host().clear();
-        resetGameGlobals();
+        restoreInitialGameState();
         sound = &eng::useRecordingAudio();
         eng::openSettings(settingsFile);
     }

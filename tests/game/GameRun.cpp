@@ -23,18 +23,6 @@ std::string assetRoot() {
     return GameRun::hasAssetPack() ? packPath().string() : (packPath() / "absent").string();
 }
 
-// The globals start as they do in a fresh process, whatever ran before in this one.
-void resetGameGlobals() {
-    RunningPhase = 1;
-    open_view = 1;
-    sound_flag = 1;
-    LanguageID = 13;
-    go_to_page1 = true;
-    manage_lavel = true;
-    Which_Page = 1;
-    level_count = 2;
-}
-
 void collect(const eng::Node* node, const std::string& image, std::vector<const eng::Node*>& out) {
     if (node->imageName() == image) out.push_back(node);
     for (const auto& child : node->getChildren()) collect(child.get(), image, out);
@@ -54,7 +42,7 @@ void GameRun::SetUp() {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     eng::log::setQuiet(true);
-    resetGameGlobals();
+    restoreInitialGameState();
 }
 
 void GameRun::TearDown() {
