@@ -289,15 +289,11 @@ eng::Ptr<eng::Action> pulseOnCanvas(float k) {
 }  // namespace
 
 eng::Ptr<eng::Scene> Care_View::scene() {
-    auto scene = eng::Scene::create();
-    if (auto layer = create()) scene->addChild(layer);
-    return scene;
+    return eng::Scene::createWith(create());
 }
 
 eng::Ptr<Care_View> Care_View::create() {
-    auto layer = std::make_shared<Care_View>();
-    if (!layer->init()) return nullptr;
-    return layer;
+    return eng::createBuilt<Care_View>();
 }
 
 bool Care_View::init() {

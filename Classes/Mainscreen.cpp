@@ -38,15 +38,11 @@ constexpr const char* kTitleVoice = "ui_cubby nestling.mp3";
 }  // namespace
 
 eng::Ptr<eng::Scene> Mainscreen::scene() {
-    auto scene = eng::Scene::create();
-    if (auto layer = create()) scene->addChild(layer);
-    return scene;
+    return eng::Scene::createWith(create());
 }
 
 eng::Ptr<Mainscreen> Mainscreen::create() {
-    auto layer = std::make_shared<Mainscreen>();
-    if (!layer->init()) return nullptr;
-    return layer;
+    return eng::createBuilt<Mainscreen>();
 }
 
 const char* Mainscreen::titleImageFor(int languageId) {

@@ -45,15 +45,11 @@ eng::Ptr<eng::Sprite> placed(const char* image, float x, float y, float sx, floa
 }  // namespace
 
 eng::Ptr<eng::Scene> Phase1_toddle_trail::scene() {
-    auto scene = eng::Scene::create();
-    if (auto layer = create()) scene->addChild(layer);
-    return scene;
+    return eng::Scene::createWith(create());
 }
 
 eng::Ptr<Phase1_toddle_trail> Phase1_toddle_trail::create() {
-    auto layer = std::make_shared<Phase1_toddle_trail>();
-    if (!layer->init()) return nullptr;
-    return layer;
+    return eng::createBuilt<Phase1_toddle_trail>();
 }
 
 bool Phase1_toddle_trail::init() {

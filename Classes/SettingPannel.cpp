@@ -9,6 +9,7 @@
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -54,9 +55,7 @@ bool contains(const eng::Node* node, eng::Vec2 point) {
 }  // namespace
 
 eng::Ptr<SettingPannel> SettingPannel::create() {
-    auto panel = std::make_shared<SettingPannel>();
-    if (!panel->init()) return nullptr;
-    return panel;
+    return eng::createBuilt<SettingPannel>();
 }
 
 bool SettingPannel::init() {

@@ -7,15 +7,11 @@
 #include "engine/scene/Sprite.h"
 
 eng::Ptr<eng::Scene> SplashScreen::scene() {
-    auto scene = eng::Scene::create();
-    if (auto layer = create()) scene->addChild(layer);
-    return scene;
+    return eng::Scene::createWith(create());
 }
 
 eng::Ptr<SplashScreen> SplashScreen::create() {
-    auto layer = std::make_shared<SplashScreen>();
-    if (!layer->init()) return nullptr;
-    return layer;
+    return eng::createBuilt<SplashScreen>();
 }
 
 bool SplashScreen::init() {

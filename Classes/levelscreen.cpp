@@ -76,15 +76,11 @@ eng::Ptr<eng::Action> pop() {
 }  // namespace
 
 eng::Ptr<eng::Scene> levelscreen::scene() {
-    auto scene = eng::Scene::create();
-    if (auto layer = create()) scene->addChild(layer);
-    return scene;
+    return eng::Scene::createWith(create());
 }
 
 eng::Ptr<levelscreen> levelscreen::create() {
-    auto layer = std::make_shared<levelscreen>();
-    if (!layer->init()) return nullptr;
-    return layer;
+    return eng::createBuilt<levelscreen>();
 }
 
 bool levelscreen::init() {

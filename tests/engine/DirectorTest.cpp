@@ -21,7 +21,24 @@ public:
     void onTouchesCancelled(const std::vector<Touch*>&) override { log->push_back("cancelled"); }
 };
 
+// A layer whose build step succeeds or fails as told.
+class BuildStepLayer : public Layer {
+public:
+    static inline bool buildSucceeds = true;
+    bool init() { return buildSucceeds; }
+};
+
 namespace {
+
+TEST(SceneFactory, ALayerWhoseBuildFailsIsReleasedAndItsSceneStaysEmpty) {
+    for (bool succeeds : {true, false}) {
+        BuildStepLayer::buildSucceeds = succeeds;
+        Ptr<BuildStepLayer> layer = createBuilt<BuildStepLayer>();
+        EXPECT_EQ(layer != nullptr, succeeds);
+        Ptr<Scene> scene = Scene::createWith(layer);
+        EXPECT_EQ(scene->getChildrenCount(), succeeds ? 1u : 0u);
+    }
+}
 
 class DirectorTest : public EngineTest {
 protected:
