@@ -11,8 +11,12 @@ namespace {
 std::filesystem::path g_root = ".";
 }
 
-void setRoot(std::filesystem::path root) { g_root = std::move(root); }
-const std::filesystem::path& root() { return g_root; }
+void setRoot(std::filesystem::path root) {
+    g_root = std::move(root);
+}
+const std::filesystem::path& root() {
+    return g_root;
+}
 
 std::optional<std::filesystem::path> resolve(std::string_view name) {
     if (name.empty()) return std::nullopt;
@@ -46,7 +50,9 @@ std::optional<std::string> read(std::string_view name) {
 }
 
 void report(std::string_view op, std::string_view name, std::string_view why) {
-    trace::emit("asset", Json{{"op", std::string(op)}, {"file", std::string(name)}, {"why", std::string(why)}});
+    trace::emit(
+        "asset",
+        Json{{"op", std::string(op)}, {"file", std::string(name)}, {"why", std::string(why)}});
     std::string text = "asset ";
     text.append(op).append(": ").append(name).append(" (").append(why).append(")");
     log::engineOnce(std::string("asset:").append(name), text);

@@ -25,6 +25,8 @@ void report(std::string_view op, std::string_view name, std::string_view why);
 inline void reportMissing(std::string_view name, std::string_view why = "not found") {
     report("missing", name, why);
 }
-inline void reportBad(std::string_view name, std::string_view why) { report("bad", name, why); }
+inline void reportBad(std::string_view name, std::string_view why) {
+    report("bad", name, why);
+}
 
 }  // namespace eng::assets

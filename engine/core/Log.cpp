@@ -10,7 +10,9 @@ namespace eng::log {
 namespace {
 bool g_quiet = false;
 
-void traceText(std::string_view text) { trace::emit("log", Json{{"text", std::string(text)}}); }
+void traceText(std::string_view text) {
+    trace::emit("log", Json{{"text", std::string(text)}});
+}
 }  // namespace
 
 void game(const char* format, ...) {
@@ -34,8 +36,12 @@ void engineOnce(std::string_view key, std::string_view text) {
     engine(text);
 }
 
-void assertion(std::string_view text) { engine(std::string("assertion failed: ").append(text)); }
+void assertion(std::string_view text) {
+    engine(std::string("assertion failed: ").append(text));
+}
 
-void setQuiet(bool quiet) { g_quiet = quiet; }
+void setQuiet(bool quiet) {
+    g_quiet = quiet;
+}
 
 }  // namespace eng::log

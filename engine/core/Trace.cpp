@@ -20,9 +20,15 @@ namespace {
 TraceSink* g_sink = nullptr;
 }
 
-void setSink(TraceSink* sink) { g_sink = sink; }
-TraceSink* sink() { return g_sink; }
-bool enabled() { return g_sink != nullptr; }
+void setSink(TraceSink* sink) {
+    g_sink = sink;
+}
+TraceSink* sink() {
+    return g_sink;
+}
+bool enabled() {
+    return g_sink != nullptr;
+}
 
 std::string formatLine(double gameTime, std::string_view ev, const Json& fields) {
     char stamp[48];

@@ -13,7 +13,9 @@ public:
     void setSize(const std::string& name, int width, int height) { sizes_[name] = {width, height}; }
 
     TexturePtr addImage(const std::string& name) override;
-    TexturePtr addImageData(const std::string& key, const std::string&) override { return addImage(key); }
+    TexturePtr addImageData(const std::string& key, const std::string&) override {
+        return addImage(key);
+    }
     void removeAll() override { cached_.clear(); }
     std::size_t cachedCount() const { return cached_.size(); }
 

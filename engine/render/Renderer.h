@@ -18,7 +18,8 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
-    // `source` is the part of the texture in texture pixels (origin top-left, as images are stored).
+    // `source` is the part of the texture in texture pixels (origin top-left, as images are
+    // stored).
     virtual void drawTexture(const Texture& texture, const Rect& source, const QuadCorners& corners,
                              Color4B tint, BlendMode blend) = 0;
     virtual void drawSolid(const QuadCorners& corners, Color4B color) = 0;

@@ -32,7 +32,9 @@ TexturePtr FixedSizeTextureCache::addImage(const std::string& name) {
     return cached_[name] = std::make_shared<SizedTexture>(name, w, h);
 }
 
-TextureCache& textureCache() { return *installed(); }
+TextureCache& textureCache() {
+    return *installed();
+}
 
 void setTextureCache(std::shared_ptr<TextureCache> cache) {
     installed() = cache ? std::move(cache) : std::make_shared<FixedSizeTextureCache>();

@@ -14,8 +14,10 @@ TEST(Assets, NamesThatLeaveTheRootAreRefused) {
     for (const char* name : {"", "/etc/passwd", "../secret.png", "a/../../b.png"}) {
         EXPECT_FALSE(assets::resolve(name).has_value()) << name;
     }
-    EXPECT_EQ(assets::resolve("home mate Main_sound.png")->string(), "/pack/home mate Main_sound.png");
-    EXPECT_EQ(assets::resolve("let's stich baby to walk.mp3")->filename(), "let's stich baby to walk.mp3");
+    EXPECT_EQ(assets::resolve("home mate Main_sound.png")->string(),
+              "/pack/home mate Main_sound.png");
+    EXPECT_EQ(assets::resolve("let's stich baby to walk.mp3")->filename(),
+              "let's stich baby to walk.mp3");
 }
 
 TEST(Assets, ReadReportsMissingFilesAsTraceEvents) {
