@@ -170,6 +170,10 @@ void Phase1_toddle_trail::onTouchesEnded(const std::vector<eng::Touch*>& touches
     if (leftSteps_ == kLeftStepsToComplete) complete();
 }
 
+void Phase1_toddle_trail::onTouchesCancelled(const std::vector<eng::Touch*>& touches) {
+    onTouchesEnded(touches);
+}
+
 void Phase1_toddle_trail::complete() {
     cancelIdleCycle();
     auto& audio = eng::audio();

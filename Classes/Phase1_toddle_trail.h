@@ -39,6 +39,8 @@ public:
 
     void onTouchesBegan(const std::vector<eng::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<eng::Touch*>& touches) override;
+    // A touch the system took away counts as lifted, so the last step still completes.
+    void onTouchesCancelled(const std::vector<eng::Touch*>& touches) override;
 
 private:
     enum WalkState { kStanding = 0, kAfterLeft = 1, kAfterRight = 2 };

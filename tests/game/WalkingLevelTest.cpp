@@ -73,6 +73,27 @@ TEST_F(WalkingLevel, TwentyNineAlternatingStepsCompleteItAndOpenLevelTwo) {
     EXPECT_EQ(levels->tile(3)->getOpacity(), 150);
 }
 
+// The system can take the fifteenth step's finger away (the app leaving the
+// foreground): that touch still ends the walk as a lifted one would.
+TEST_F(WalkingLevel, ACancelledFifteenthStepStillCompletesTheLevel) {
+    launch();
+    reachLevelScreen();
+    reachLevelOne();
+    auto* level = running<Phase1_toddle_trail>();
+    std::vector<std::string> walk;
+    for (int i = 0; i < 14; ++i) walk.insert(walk.end(), {"L", "wait 0.6", "R", "wait 0.6"});
+    run(steps(walk));
+    std::string tap = tapOn(level->leftFootprint());
+    std::string point = tap.substr(tap.find(' '));
+    run("down" + point + "cancel" + point);
+    EXPECT_EQ(level->leftSteps(), 15);
+    EXPECT_EQ(effectPlays("wow you almost learnt it.mp3"), 1);
+    EXPECT_EQ(storedSettings().value("levelNoSeq", 0), 2);
+    EXPECT_FALSE(level->isTouchEnabled());
+    run("wait 5.1");
+    EXPECT_NE(running<levelscreen>(), nullptr);
+}
+
 TEST_F(WalkingLevel, TapsOutsideTheAlternationOrTheGateAreIgnored) {
     struct Case {
         const char* what;
