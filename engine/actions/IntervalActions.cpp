@@ -14,19 +14,22 @@ float lerp(float from, float to, float t) {
 }
 }  // namespace
 
-// Relative moves add up: each frame the move first takes over whatever else
-// moved the node since its last frame, then applies its own share.
+// Relative moves add up, whatever else moves the node meanwhile.
+void RelativeMove::onStart() {
+    start_ = previous_ = getTarget()->getPosition();
+}
+void RelativeMove::placeAt(Vec2 offset) {
+    Node* target = getTarget();
+    start_ += target->getPosition() - previous_;
+    previous_ = start_ + offset;
+    target->setPosition(previous_);
+}
+
 Ptr<MoveBy> MoveBy::create(float duration, Vec2 delta) {
     return std::make_shared<MoveBy>(duration, delta);
 }
-void MoveBy::onStart() {
-    start_ = previous_ = getTarget()->getPosition();
-}
 void MoveBy::update(float t) {
-    Node* target = getTarget();
-    start_ += target->getPosition() - previous_;
-    previous_ = start_ + delta_ * t;
-    target->setPosition(previous_);
+    placeAt(delta_ * t);
 }
 Ptr<Action> MoveBy::clone() const {
     return create(getDuration(), delta_);
@@ -51,16 +54,10 @@ Ptr<Action> MoveTo::clone() const {
 Ptr<JumpBy> JumpBy::create(float duration, Vec2 delta, float height, int jumps) {
     return std::make_shared<JumpBy>(duration, delta, height, jumps);
 }
-void JumpBy::onStart() {
-    start_ = previous_ = getTarget()->getPosition();
-}
 void JumpBy::update(float t) {
-    Node* target = getTarget();
     float phase = std::fmod(t * static_cast<float>(jumps_), 1.0f);
     float lift = height_ * 4 * phase * (1 - phase);  // one parabola per jump
-    start_ += target->getPosition() - previous_;
-    previous_ = start_ + Vec2(delta_.x * t, delta_.y * t + lift);
-    target->setPosition(previous_);
+    placeAt({delta_.x * t, delta_.y * t + lift});
 }
 Ptr<Action> JumpBy::clone() const {
     return create(getDuration(), delta_, height_, jumps_);
@@ -74,7 +71,7 @@ Ptr<JumpTo> JumpTo::create(float duration, Vec2 position, float height, int jump
 }
 void JumpTo::onStart() {
     delta_ = end_ - getTarget()->getPosition();
-    JumpBy::onStart();
+    RelativeMove::onStart();
 }
 Ptr<Action> JumpTo::clone() const {
     return create(getDuration(), end_, height_, jumps_);

@@ -10,20 +10,29 @@
 
 namespace eng {
 
-class MoveBy : public ActionInterval {
+// What MoveBy and JumpBy share: each frame the move first takes over whatever
+// else moved the node since its last frame, then applies its own offset.
+class RelativeMove : public ActionInterval {
+protected:
+    using ActionInterval::ActionInterval;
+    void onStart() override;
+    // Puts the target `offset` away from where this move started.
+    void placeAt(Vec2 offset);
+
+private:
+    Vec2 start_, previous_;
+};
+
+class MoveBy : public RelativeMove {
 public:
     static Ptr<MoveBy> create(float duration, Vec2 delta);
-    MoveBy(float duration, Vec2 delta) : ActionInterval(duration), delta_(delta) {}
+    MoveBy(float duration, Vec2 delta) : RelativeMove(duration), delta_(delta) {}
     void update(float t) override;
     Ptr<Action> clone() const override;
     Ptr<Action> reverse() const override;
 
 protected:
-    void onStart() override;
     Vec2 delta_;
-
-private:
-    Vec2 start_, previous_;
 };
 
 class MoveTo : public ActionInterval {
@@ -41,23 +50,19 @@ private:
 };
 
 // Hops along a straight line: `jumps` arcs of `height` over the delta.
-class JumpBy : public ActionInterval {
+class JumpBy : public RelativeMove {
 public:
     static Ptr<JumpBy> create(float duration, Vec2 delta, float height, int jumps);
     JumpBy(float duration, Vec2 delta, float height, int jumps)
-        : ActionInterval(duration), delta_(delta), height_(height), jumps_(jumps) {}
+        : RelativeMove(duration), delta_(delta), height_(height), jumps_(jumps) {}
     void update(float t) override;
     Ptr<Action> clone() const override;
     Ptr<Action> reverse() const override;
 
 protected:
-    void onStart() override;
     Vec2 delta_;
     float height_;
     int jumps_;
-
-private:
-    Vec2 start_, previous_;
 };
 
 class JumpTo : public JumpBy {

@@ -60,6 +60,26 @@ TEST_F(ActionsTest, OverlappingRelativeMovesAddUp) {
     EXPECT_NEAR(node()->getPositionX(), 100, kTol);
 }
 
+TEST_F(ActionsTest, AJumpAndAMoveRunningTogetherAddUp) {
+    node()->runAction(MoveBy::create(1, {100, 0}));
+    node()->runAction(JumpBy::create(1, {0, 40}, 20, 2));
+    frames(16);  // a quarter in: the top of the first hop
+    EXPECT_NEAR(node()->getPositionX(), 25, kTol);
+    EXPECT_NEAR(node()->getPositionY(), 10 + 20, kTol);
+    frames(15);  // half way: between the hops
+    EXPECT_NEAR(node()->getPositionX(), 50, kTol);
+    EXPECT_NEAR(node()->getPositionY(), 20, kTol);
+    frames(30);
+    EXPECT_NEAR(node()->getPositionX(), 100, kTol);
+    EXPECT_NEAR(node()->getPositionY(), 40, kTol);
+    // A jump to a place also takes the moves running beside it along.
+    node()->runAction(JumpTo::create(1, {0, 0}, 20, 1));
+    node()->runAction(MoveBy::create(1, {0, -10}));
+    frames(61);
+    EXPECT_NEAR(node()->getPositionX(), 0, kTol);
+    EXPECT_NEAR(node()->getPositionY(), -10, kTol);
+}
+
 TEST_F(ActionsTest, AbsoluteMovesResolveLastOneWinsFromTheCurrentValue) {
     node()->runAction(MoveTo::create(1, {100, 0}));
     frames(31);  // half way: (50, 0)
