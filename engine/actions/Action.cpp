@@ -5,12 +5,6 @@
 #include <utility>
 
 namespace eng {
-namespace {
-// Frame times are sums of 1/60 steps; an action due "now" must not slip a frame
-// because of rounding.
-constexpr double kEpsilon = 1e-5;
-}  // namespace
-
 void Action::startWithTarget(Node* target) {
     target_ = target;
     onStart();
@@ -39,12 +33,12 @@ void ActionInterval::startWithTarget(Node* target) {
 void ActionInterval::step(float dt) {
     if (!std::exchange(firstStep_, false)) elapsed_ += dt;
     float duration = getDuration();
-    bool finished = elapsed_ + kEpsilon >= duration;
+    bool finished = elapsed_ + kTimeEpsilon >= duration;
     update(finished ? 1.0f : static_cast<float>(elapsed_ / duration));
 }
 
 bool ActionInterval::isDone() const {
-    return !firstStep_ && elapsed_ + kEpsilon >= getDuration();
+    return !firstStep_ && elapsed_ + kTimeEpsilon >= getDuration();
 }
 
 void ActionInstant::startWithTarget(Node* target) {

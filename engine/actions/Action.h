@@ -45,6 +45,10 @@ private:
 // An action with a known duration (seconds); what sequences are made of.
 class FiniteTimeAction : public Action {
 public:
+    // Frame times are sums of 1/60 steps; an action or part due "now" must not
+    // slip a frame because of rounding.
+    static constexpr double kTimeEpsilon = 1e-5;
+
     float getDuration() const { return duration_; }
     void setDuration(float duration) { duration_ = duration; }
 

@@ -6,8 +6,6 @@
 
 namespace eng {
 namespace {
-constexpr double kEpsilon = 1e-5;
-
 std::vector<Ptr<FiniteTimeAction>> clones(const std::vector<Ptr<FiniteTimeAction>>& parts) {
     std::vector<Ptr<FiniteTimeAction>> out;
     for (const auto& part : parts) out.push_back(part->cloneFinite());
@@ -58,9 +56,9 @@ void Sequence::update(float t) {
     double now = t * static_cast<double>(getDuration());
     while (current_ < parts_.size()) {
         double start = starts_[current_];
-        if (t < 1 && now + kEpsilon < start) return;
+        if (t < 1 && now + kTimeEpsilon < start) return;
         float duration = parts_[current_]->getDuration();
-        bool complete = t >= 1 || now + kEpsilon >= start + duration;
+        bool complete = t >= 1 || now + kTimeEpsilon >= start + duration;
         if (!advancePart(current_, complete ? 1 : localProgress(now, start, duration))) return;
         if (!complete) return;
         parts_[current_]->stop();
@@ -126,7 +124,7 @@ void Spawn::update(float t) {
             part.startWithTarget(getTarget());
             if (!isRunning()) return;
         }
-        bool complete = t >= 1 || now + kEpsilon >= part.getDuration();
+        bool complete = t >= 1 || now + kTimeEpsilon >= part.getDuration();
         part.update(complete ? 1 : localProgress(now, 0, part.getDuration()));
         if (!isRunning()) return;
         if (!complete) continue;
@@ -173,7 +171,7 @@ void Repeat::update(float t) {
             if (!isRunning()) return;
         }
         double runStart = static_cast<double>(done_) * each;
-        bool complete = t >= 1 || now + kEpsilon >= runStart + each;
+        bool complete = t >= 1 || now + kTimeEpsilon >= runStart + each;
         inner_->update(complete ? 1 : localProgress(now, runStart, each));
         if (!isRunning() || !complete) return;
         inner_->stop();
@@ -215,7 +213,7 @@ void RepeatForever::step(float dt) {
             inner_->startWithTarget(getTarget());
             if (!isRunning()) return;
         }
-        bool complete = elapsed_ + kEpsilon >= each;
+        bool complete = elapsed_ + FiniteTimeAction::kTimeEpsilon >= each;
         inner_->update(complete ? 1 : localProgress(elapsed_, 0, each));
         if (!isRunning() || !complete) return;
         inner_->stop();
