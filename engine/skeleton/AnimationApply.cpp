@@ -79,10 +79,10 @@ void applyAnimation(const AnimationData& animation, Skeleton& skeleton, float ti
     }
     for (const AttachmentTimeline& timeline : animation.attachments) {
         int key = timeline.keyAt(time);
-        skeleton.setAttachment(timeline.slot,
-                               key >= 0 ? timeline.names[key]
-                                        : std::optional<std::string>(
-                                              skeleton.slots()[timeline.slot].data->attachment));
+        // Views, not copies: this runs for every keyed slot every frame.
+        std::optional<std::string_view> name = skeleton.slots()[timeline.slot].data->attachment;
+        if (key >= 0) name = timeline.names[key];
+        skeleton.setAttachment(timeline.slot, name);
     }
     if (animation.drawOrder) {
         applyDrawOrder(*animation.drawOrder, skeleton, animation.drawOrder->keyAt(time));

@@ -132,7 +132,7 @@ const Bone* Skeleton::findBone(std::string_view name) const {
     return index < 0 ? nullptr : &bones_[index];
 }
 
-void Skeleton::setAttachment(int slot, const std::optional<std::string>& name) {
+void Skeleton::setAttachment(int slot, std::optional<std::string_view> name) {
     slots_[slot].attachment = name ? data_->findAttachment(slot, *name) : nullptr;
 }
 

@@ -50,7 +50,7 @@ public:
 
     const Bone* findBone(std::string_view name) const;
     // Shows the named attachment of the slot's skin entry, or none.
-    void setAttachment(int slot, const std::optional<std::string>& name);
+    void setAttachment(int slot, std::optional<std::string_view> name);
 
 private:
     std::shared_ptr<const SkeletonData> data_;
