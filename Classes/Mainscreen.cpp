@@ -286,12 +286,12 @@ void Mainscreen::touch_false(float) {
 
 void Mainscreen::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
     for (eng::Touch* touch : touches) {
-        lastTouch_ = touch->location();
-        if (title_->boundingBox().containsPoint(lastTouch_)) {
+        eng::Vec2 point = touch->location();
+        if (title_->boundingBox().containsPoint(point)) {
             tapTitle();
-        } else if (soundButton_->boundingBox().containsPoint(lastTouch_)) {
+        } else if (soundButton_->boundingBox().containsPoint(point)) {
             tapSoundButton();
-        } else if (play_->boundingBox().containsPoint(lastTouch_) && !playLock_) {
+        } else if (play_->boundingBox().containsPoint(point) && !playLock_) {
             tapPlayButton();
         }
     }
@@ -347,14 +347,6 @@ void Mainscreen::tapPlayButton() {
     addChild(particle, 100);
     eng::audio().playEffect("ui_play button.mp3");
     scheduleOnce(&Mainscreen::play_scene_replace, 0.1f);
-}
-
-void Mainscreen::onTouchesMoved(const std::vector<eng::Touch*>& touches) {
-    for (eng::Touch* touch : touches) lastTouch_ = touch->location();
-}
-
-void Mainscreen::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
-    for (eng::Touch* touch : touches) lastTouch_ = touch->location();
 }
 
 void Mainscreen::onBackKey() {

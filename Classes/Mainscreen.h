@@ -37,8 +37,6 @@ public:
     eng::SkeletonNode* baby() const { return baby_; }
 
     void onTouchesBegan(const std::vector<eng::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<eng::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<eng::Touch*>& touches) override;
     void onBackKey() override;
 
 private:
@@ -70,5 +68,4 @@ private:
     eng::SkeletonNode* baby_ = nullptr;
     bool playLock_ = false;
     Cue clapping1_, clapping2_, eyeRoll_, finalHappy_, happyIdle_;
-    eng::Vec2 lastTouch_;
 };

@@ -27,7 +27,6 @@ bool PageScrollLayer::init(const std::vector<eng::Ptr<eng::Layer>>& pages, int o
     pageCount_ = static_cast<int>(pages.size());
     currentPage_ = 1;
     touchRect_ = touchRect;
-    draggingOn_ = true;
     for (std::size_t i = 0; i < pages.size(); ++i) {
         pages[i]->setAnchorPoint({0, 0});
         pages[i]->setPosition(0, static_cast<float>(static_cast<int>(i) * pageHeight_));
@@ -81,37 +80,32 @@ eng::Vec2 PageScrollLayer::inParent(const eng::Touch& touch) const {
 
 bool PageScrollLayer::onTouchBegan(eng::Touch* touch) {
     touchStartY_ = inParent(*touch).y;
-    touchStartYInt_ = static_cast<int>(touchStartY_);
     return true;
 }
 
 void PageScrollLayer::onTouchMoved(eng::Touch* touch) {
     eng::Vec2 point = inParent(*touch);
-    lastMovedY_ = static_cast<int>(point.y);
-    if (!draggingOn_ || !touchRect_.containsPoint(point)) return;
+    if (!touchRect_.containsPoint(point)) return;
     setPosition(0, static_cast<float>(pageHeight_ * (1 - currentPage_)) + (point.y - touchStartY_));
 }
 
 void PageScrollLayer::onTouchEnded(eng::Touch* touch) {
     eng::Vec2 point = inParent(*touch);
-    touchEndY_ = static_cast<int>(point.y);
-    int distance = touchEndY_ - touchStartYInt_;
-    if (draggingOn_) {
-        if (!touchRect_.containsPoint(point)) {
-            moveToPage(currentPage_);
-        } else if (distance < pageHeight_ / -kSwipeFraction && currentPage_ < pageCount_) {
-            eng::audio().playEffect("scroll.mp3");
-            moveToNextPage();
-            level_count = 2;
-        } else if (distance > pageHeight_ / kSwipeFraction && currentPage_ >= 2) {
-            eng::audio().playEffect("scroll.mp3");
-            moveToPreviousPage();
-            level_count = 1;
-        } else {
-            moveToPage(currentPage_);
-        }
+    // In whole points, against a threshold that is itself an integer division.
+    int distance = static_cast<int>(point.y) - static_cast<int>(touchStartY_);
+    if (!touchRect_.containsPoint(point)) {
+        moveToPage(currentPage_);
+    } else if (distance < pageHeight_ / -kSwipeFraction && currentPage_ < pageCount_) {
+        eng::audio().playEffect("scroll.mp3");
+        moveToNextPage();
+        level_count = 2;
+    } else if (distance > pageHeight_ / kSwipeFraction && currentPage_ >= 2) {
+        eng::audio().playEffect("scroll.mp3");
+        moveToPreviousPage();
+        level_count = 1;
+    } else {
+        moveToPage(currentPage_);
     }
-    draggingOn_ = true;
 }
 
 void PageScrollLayer::onTouchCancelled(eng::Touch* touch) {

@@ -47,9 +47,5 @@ private:
     int pageCount_ = 0;
     int currentPage_ = 1;
     eng::Rect touchRect_;
-    bool draggingOn_ = true;
     float touchStartY_ = 0;
-    int touchStartYInt_ = 0;
-    int lastMovedY_ = 0;
-    int touchEndY_ = 0;
 };

@@ -107,10 +107,10 @@ void Phase1_toddle_trail::comlateStep(float) {
 
 void Phase1_toddle_trail::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
     for (eng::Touch* touch : touches) {
-        touchPoint_ = touch->location();
+        eng::Vec2 point = touch->location();
         if (!tapGate_) continue;
-        if (left_->boundingBox().containsPoint(touchPoint_) && leftAllowed_) stepLeft();
-        if (right_->boundingBox().containsPoint(touchPoint_) && rightAllowed_) stepRight();
+        if (left_->boundingBox().containsPoint(point) && leftAllowed_) stepLeft();
+        if (right_->boundingBox().containsPoint(point) && rightAllowed_) stepRight();
     }
 }
 
@@ -165,8 +165,7 @@ void Phase1_toddle_trail::p1_goodSound(float) {
     if (r % 2 == 0) eng::audio().playEffect(kCompliments[r / 2]);
 }
 
-void Phase1_toddle_trail::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
-    for (eng::Touch* touch : touches) touchPoint_ = touch->location();
+void Phase1_toddle_trail::onTouchesEnded(const std::vector<eng::Touch*>&) {
     if (leftSteps_ == kLeftStepsToComplete) complete();
 }
 

@@ -61,7 +61,6 @@ private:
     bool tapGate_ = true;
     bool firstStepDone_ = false;
     int leftSteps_ = 0;
-    eng::Vec2 touchPoint_;
     eng::SkeletonNode* baby_ = nullptr;
     eng::Sprite* left_ = nullptr;
     eng::Sprite* right_ = nullptr;

@@ -160,10 +160,10 @@ void SettingPannel::WaitForMultiTouch(float) {
 
 void SettingPannel::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
     for (eng::Touch* touch : touches) {
-        lastTouch_ = touch->location();
+        eng::Vec2 point = touch->location();
         if (!open_ || hidden_) continue;
-        if (contains(sound_, lastTouch_)) tapSoundButton();
-        if (contains(levelList_, lastTouch_)) tapLevelListButton();
+        if (contains(sound_, point)) tapSoundButton();
+        if (contains(levelList_, point)) tapLevelListButton();
     }
 }
 
@@ -193,14 +193,6 @@ void SettingPannel::tapLevelListButton() {
     audio.stopAllEffects();
     audio.playEffect(kTap);
     scheduleOnce(&SettingPannel::back_scene_replace_level, 1.0f);
-}
-
-void SettingPannel::onTouchesMoved(const std::vector<eng::Touch*>& touches) {
-    for (eng::Touch* touch : touches) lastTouch_ = touch->location();
-}
-
-void SettingPannel::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
-    for (eng::Touch* touch : touches) lastTouch_ = touch->location();
 }
 
 void SettingPannel::startTitleMusic() {

@@ -31,8 +31,6 @@ public:
     eng::Sprite* soundButton() const { return sound_; }
 
     void onTouchesBegan(const std::vector<eng::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<eng::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<eng::Touch*>& touches) override;
     void onBackKey() override;
 
 private:
@@ -48,5 +46,4 @@ private:
     bool open_ = false;
     bool hidden_ = false;
     bool gearLock_ = false;
-    eng::Vec2 lastTouch_;
 };

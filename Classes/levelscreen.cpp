@@ -188,11 +188,11 @@ void levelscreen::lockTaps() {
 
 void levelscreen::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
     for (eng::Touch* touch : touches) {
-        lastTouch_ = touch->location();
-        if (backButton_->boundingBox().containsPoint(lastTouch_) && !tapLock_) tapBackButton();
+        eng::Vec2 point = touch->location();
+        if (backButton_->boundingBox().containsPoint(point) && !tapLock_) tapBackButton();
         if (tapLock_) continue;
         lockTaps();
-        tapTiles(lastTouch_);
+        tapTiles(point);
     }
 }
 
@@ -237,14 +237,6 @@ void levelscreen::openTile(int level) {
     auto reporter = std::make_shared<GoogleAnalytics>();
     addChild(reporter);
     reporter->call_google_analytics(layout.screenName);
-}
-
-void levelscreen::onTouchesMoved(const std::vector<eng::Touch*>& touches) {
-    for (eng::Touch* touch : touches) lastTouch_ = touch->location();
-}
-
-void levelscreen::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
-    for (eng::Touch* touch : touches) lastTouch_ = touch->location();
 }
 
 void levelscreen::onBackKey() {

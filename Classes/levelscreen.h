@@ -33,8 +33,6 @@ public:
     bool isTapLocked() const { return tapLock_; }
 
     void onTouchesBegan(const std::vector<eng::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<eng::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<eng::Touch*>& touches) override;
     void onBackKey() override;
 
 private:
@@ -51,5 +49,4 @@ private:
     eng::Sprite* backButton_ = nullptr;
     PageScrollLayer* scroll_ = nullptr;
     bool tapLock_ = false;
-    eng::Vec2 lastTouch_;
 };
