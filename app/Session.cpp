@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -128,7 +129,8 @@ int runGame(const std::vector<std::string>& args) {
     ParsedScript script;
     if (options.script && *options.script != "-") {
         file.open(*options.script);
-        if (!file) {
+        // A folder opens as a stream that reads as empty, a script doing nothing.
+        if (!file || std::filesystem::is_directory(*options.script)) {
             printError("cannot open script '" + *options.script + "'");
             return 2;
         }

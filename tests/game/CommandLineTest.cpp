@@ -52,13 +52,15 @@ TEST_F(CommandLine, BadInputIsOneLineAndExitStatusTwoWithNothingRun) {
     struct Case {
         const char* what;
         std::vector<std::string> extra;
-        const char* mentions;
+        std::string mentions;
     };
     std::string badLine = writeScript("wait 1\n\nsmile 3\nquit\n");
     const Case cases[] = {
         {"unknown option", {"--colour"}, "--colour"},
         {"unparsable script line", {"--script", badLine}, "script line 3"},
         {"script that cannot be opened", {"--script", path("missing.txt")}, "missing.txt"},
+        {"script that is a folder", {"--script", dir_.string()}, dir_.string()},
+        {"trace file that is a folder", {"--trace", dir_.string()}, dir_.string()},
         {"bad window size", {"--window", "big"}, "--window"},
     };
     for (const Case& c : cases) {
