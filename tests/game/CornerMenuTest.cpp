@@ -94,6 +94,27 @@ TEST_F(CornerMenu, LevelListButtonLeavesOneSecondAfterTheTap) {
     EXPECT_EQ(sound_->musicFile(), "cubby_nest_Ui_Screen 1.mp3");
 }
 
+// In the levels that keep long cues (2, 3, 4, 5, 8) the level-list tap also
+// cancels the panel's timers: the gear lock then outlasts its second.
+TEST_F(CornerMenu, LevelListTapCancelsThePanelTimersOnlyInTheLevelsWithLongCues) {
+    struct Case {
+        int openView;
+        int tapSounds;  // gear, level-list, and the second gear tap when the lock has cleared
+    };
+    for (Case c : {Case{1, 3}, Case{2, 2}, Case{8, 2}}) {
+        SCOPED_TRACE(c.openView);
+        openLevelOne(3);
+        open_view = c.openView;
+        int before = effectPlays("tap button.mp3");
+        run(tapGear() + "wait 0.8");
+        run(tapOn(p1_settingpanel->levelListButton()) + "wait 0.4\n" + tapGear());
+        EXPECT_EQ(effectPlays("tap button.mp3") - before, c.tapSounds);
+        run("wait 1.2");
+        ASSERT_NE(running<levelscreen>(), nullptr) << "the return is not cancelled";
+        run("wait 1.2");  // the level screen's touches come on
+    }
+}
+
 TEST_F(CornerMenu, CompletionPresentationDoesNothingWhileTheFanIsOpen) {
     openLevelOne(3);
     SettingPannel* panel = p1_settingpanel;
