@@ -23,22 +23,27 @@ Matrix localMatrix(const Bone& bone) {
             std::sin(ry) * bone.scaleY};
 }
 
-Matrix rotation(float cosine, float sine) {
+// The turn of a matrix's x axis, as a rotation matrix.
+Matrix turnOf(const Matrix& m) {
+    float length = std::hypot(m.a, m.c);
+    float cosine = length > 0 ? m.a / length : 1, sine = length > 0 ? m.c / length : 0;
     return {cosine, -sine, sine, cosine};
 }
 
+Matrix transposed(const Matrix& m) {
+    return {m.a, m.c, m.b, m.d};
+}
+
 // The part of the parent's world matrix a child takes, by its inherit mode.
+// Most bones inherit normally, so the turn is only worked out for the others.
 Matrix inherited(const Matrix& parent, Inherit mode) {
-    float length = std::hypot(parent.a, parent.c);
-    float cosine = length > 0 ? parent.a / length : 1, sine = length > 0 ? parent.c / length : 0;
-    float det = parent.a * parent.d - parent.b * parent.c;
     switch (mode) {
         case Inherit::Normal:
             return parent;
         case Inherit::OnlyTranslation:
             return {1, 0, 0, 1};
         case Inherit::NoRotationOrReflection: {
-            Matrix unrotated = rotation(cosine, -sine) * parent;
+            Matrix unrotated = transposed(turnOf(parent)) * parent;
             if (unrotated.d < 0) {
                 unrotated.b = -unrotated.b;
                 unrotated.d = -unrotated.d;
@@ -46,15 +51,15 @@ Matrix inherited(const Matrix& parent, Inherit mode) {
             return unrotated;
         }
         case Inherit::NoScale: {
-            Matrix turn = rotation(cosine, sine);
-            if (det < 0) {
+            Matrix turn = turnOf(parent);
+            if (parent.a * parent.d - parent.b * parent.c < 0) {
                 turn.b = -turn.b;
                 turn.d = -turn.d;
             }
             return turn;
         }
         case Inherit::NoScaleOrReflection:
-            return rotation(cosine, sine);
+            return turnOf(parent);
     }
     return parent;
 }

@@ -65,6 +65,53 @@ TEST_F(Pose, OnlyTranslationIgnoresTheParentsRotation) {
     EXPECT_NEAR(bone("arm").worldRotationX(), 90, 1e-4);
 }
 
+// A child at (10, 0) with no transform of its own under a parent turned 90
+// degrees and scaled 2 x 3 (x -3 when mirrored): the child's world matrix by
+// its inherit mode.
+struct InheritCase {
+    const char* name;
+    eng::skel::Inherit mode;
+    bool mirrored;
+    float a, b, c, d;
+};
+
+class PoseInherits : public testing::TestWithParam<InheritCase> {};
+
+TEST_P(PoseInherits, AChildTakesOnlyWhatItsModeInherits) {
+    const InheritCase& c = GetParam();
+    eng::skel::SkeletonData data;
+    data.addBone(
+        {.name = "root", .rotation = 90, .scaleX = 2, .scaleY = c.mirrored ? -3.0f : 3.0f});
+    data.addBone({.name = "child", .parent = 0, .x = 10, .inherit = c.mode});
+    Skeleton skeleton(std::make_shared<const eng::skel::SkeletonData>(std::move(data)));
+    const eng::skel::Bone& child = skeleton.bones()[1];
+    EXPECT_NEAR(child.a, c.a, 1e-5);
+    EXPECT_NEAR(child.b, c.b, 1e-5);
+    EXPECT_NEAR(child.c, c.c, 1e-5);
+    EXPECT_NEAR(child.d, c.d, 1e-5);
+    // Where the child sits always follows the whole parent.
+    EXPECT_NEAR(child.worldX, 0, 1e-4);
+    EXPECT_NEAR(child.worldY, 20, 1e-4);
+}
+
+using eng::skel::Inherit;
+INSTANTIATE_TEST_SUITE_P(
+    Modes, PoseInherits,
+    testing::Values(
+        InheritCase{"Normal", Inherit::Normal, false, 0, -3, 2, 0},
+        InheritCase{"NormalMirrored", Inherit::Normal, true, 0, 3, 2, 0},
+        InheritCase{"OnlyTranslation", Inherit::OnlyTranslation, true, 1, 0, 0, 1},
+        // The parent's scale without its turn; a mirror is undone.
+        InheritCase{"NoRotation", Inherit::NoRotationOrReflection, false, 2, 0, 0, 3},
+        InheritCase{"NoRotationMirrored", Inherit::NoRotationOrReflection, true, 2, 0, 0, 3},
+        // The parent's turn without its scale; NoScale keeps a mirror.
+        InheritCase{"NoScale", Inherit::NoScale, false, 0, -1, 1, 0},
+        InheritCase{"NoScaleMirrored", Inherit::NoScale, true, 0, 1, 1, 0},
+        InheritCase{"NoScaleOrReflection", Inherit::NoScaleOrReflection, false, 0, -1, 1, 0},
+        InheritCase{"NoScaleOrReflectionMirrored", Inherit::NoScaleOrReflection, true, 0, -1, 1,
+                    0}),
+    [](const testing::TestParamInfo<InheritCase>& info) { return info.param.name; });
+
 TEST_F(Pose, ScaleKeysMultiplyTheSetupScaleAndSteppedKeysHold) {
     poseAt("grow", 0.99f);
     EXPECT_FLOAT_EQ(bone("head").scaleX, 2);
