@@ -73,7 +73,6 @@ public:
     void step(float dt) override;
     bool isDone() const override;
     void update(float t) override = 0;
-    float getElapsed() const { return elapsed_; }
 
 protected:
     explicit ActionInterval(float duration) : FiniteTimeAction(duration) {}

@@ -80,7 +80,6 @@ public:
     bool isDone() const override { return false; }
     Ptr<Action> clone() const override;
     Ptr<Action> reverse() const override;
-    FiniteTimeAction* getInnerAction() const { return inner_.get(); }
 
 protected:
     void onStart() override;

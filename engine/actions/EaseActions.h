@@ -10,7 +10,6 @@ namespace eng {
 class ActionEase : public ActionInterval {
 public:
     void update(float t) override;
-    ActionInterval* getInnerAction() const { return inner_.get(); }
     // The eased progress for raw progress t.
     virtual float ease(float t) const = 0;
 
@@ -34,7 +33,6 @@ public:
     float ease(float t) const override { return t; }
     Ptr<Action> clone() const override;
     Ptr<Action> reverse() const override;
-    float getRate() const { return rate_; }
 
 protected:
     float rate_;
@@ -78,7 +76,6 @@ PB_DECLARE_EASE(EaseBounceInOut)
 class EaseElastic : public ActionEase {
 public:
     static constexpr float kDefaultPeriod = 0.3f;
-    float getPeriod() const { return period_; }
 
 protected:
     EaseElastic(Ptr<ActionInterval> inner, float period)

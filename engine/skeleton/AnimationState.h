@@ -28,7 +28,6 @@ public:
     void clearTracks();
 
     void setTimeScale(float scale) { timeScale_ = scale; }
-    float timeScale() const { return timeScale_; }
 
     // What the track plays now (possibly still waiting out its delay), or null.
     const AnimationData* current(int track) const;

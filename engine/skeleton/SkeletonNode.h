@@ -40,7 +40,6 @@ public:
     void setBonesToSetupPose();
     void setSlotsToSetupPose();
     void setTimeScale(float scale);
-    float getTimeScale() const { return state_.timeScale(); }
 
     // Empty when the track plays nothing.
     std::string currentAnimationName(int track = 0) const;
