@@ -6,6 +6,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/Runtime.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace app {
@@ -18,6 +19,12 @@ eng::Vec2 toScreen(eng::Vec2 design) {
 bool insideWindow(eng::Vec2 point) {
     eng::Size window = eng::director().winSize();
     return point.x >= 0 && point.y >= 0 && point.x <= window.width && point.y <= window.height;
+}
+
+// Where a screen reports a finger that slid past its edge: on the edge.
+eng::Vec2 clampedToWindow(eng::Vec2 point) {
+    eng::Size window = eng::director().winSize();
+    return {std::clamp(point.x, 0.0f, window.width), std::clamp(point.y, 0.0f, window.height)};
 }
 
 template <class... F>
@@ -57,7 +64,10 @@ ScriptRunner::Flow ScriptRunner::touch(const cmd::Touch& command) {
             outside_.insert(finger);
         }
     }
-    if (outside_.contains(finger) || !insideWindow(at)) return frames(1);
+    // A touch that began off the screen never existed; a held one that leaves it still moves
+    // and ends, at the edge.
+    if (outside_.contains(finger)) return frames(1);
+    at = clampedToWindow(at);
     switch (command.phase) {
         case cmd::TouchPhase::Down:
             return input([&] { runtime_.touchDown(finger, at); });

@@ -126,6 +126,16 @@ TEST_F(AutomationContract, CancelEndsOnlyTheNamedFinger) {
     EXPECT_EQ(phases(), (std::vector<std::string>{"began 1", "began 2", "cancelled 2", "ended 1"}));
 }
 
+TEST_F(AutomationContract, AHeldTouchLeavingTheWindowEndsAtItsEdge) {
+    start({768, 1024});
+    run("down 700 500\nmove 900 1100\nup 900 1100\ndown 800 -5 1\nup 300 300 1");
+    ASSERT_EQ(phases(), (std::vector<std::string>{"began 0", "moved 0", "ended 0"}))
+        << "a touch that begins off the window never exists";
+    expectNear(recorder_.seen[1].at, {768, 1024}, "the move, on the corner");
+    expectNear(recorder_.seen[2].at, {768, 1024}, "the end, on the corner");
+    EXPECT_TRUE(eng::director().touchDispatcher().heldFingers().empty());
+}
+
 // The first node of a fresh dump showing `image`; null when none does.
 eng::Json dumpedWithImage(const std::string& image) {
     std::vector<eng::Json> pending{app::dumpRunningScene()["scene"]};
