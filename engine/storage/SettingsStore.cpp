@@ -33,6 +33,13 @@ SettingsStore::SettingsStore(std::filesystem::path path) : path_(std::move(path)
 void SettingsStore::load() {
     std::error_code ec;
     if (!std::filesystem::exists(path_, ec)) return;
+    // Only a file is ever moved aside: a folder (or device) named by mistake is
+    // left where it is, and every flush then reports that it cannot write.
+    if (!std::filesystem::is_regular_file(path_, ec)) {
+        log::engine("settings: " + path_.string() +
+                    " is not a file; starting with empty settings that cannot be saved there");
+        return;
+    }
     std::optional<std::string> text = readWholeFile(path_);
     Json object = text ? Json::parse(*text, nullptr, false) : Json();
     if (!object.is_object()) {

@@ -118,6 +118,17 @@ TEST_F(SettingsStoreTest, UnreadableFilesAreMovedAsideUnchangedAndTheStoreStarts
     }
 }
 
+TEST_F(SettingsStoreTest, AFolderNamedAsTheSettingsFileIsNeverMovedAndFlushesFail) {
+    std::filesystem::create_directories(file / "inside");
+    SettingsStore store(file);
+    EXPECT_TRUE(std::filesystem::is_directory(file / "inside")) << "the folder stays where it is";
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt"));
+    EXPECT_EQ(store.getInt("levelNoSeq"), 0);
+    store.setInt("levelNoSeq", 2);
+    EXPECT_FALSE(store.flush()) << "a write that cannot land is reported, not dropped";
+    EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
+}
+
 TEST_F(SettingsStoreTest, ASecondCorruptFileDoesNotOverwriteTheFirstOneMovedAside) {
     writeText(file, "first");
     SettingsStore first(file);
