@@ -537,7 +537,7 @@ bool Care_View::pickPowder(eng::Vec2 point) {
     eng::Sprite* bottle = piece(Piece::PowderBottle);
     if (carryingPowder_ || !bottle->boundingBox().containsPoint(point)) return false;
     tapWithVoice(firstTime_.powder, "careview_apply the powder .mp3");
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kPowderSpotCount; ++i) {
         if (!powderSpots_[i].treated) placeHand(i, kPowderSpots[i].hand);
     }
     parkAt(bottle);
@@ -884,19 +884,15 @@ void Care_View::completion_milk(float) {
 }
 
 void Care_View::Set_touch_Enable(float) {
-    Vec2 sparkle;
-    if (powderSpots_[0].busy) {
-        powderSpots_[0].busy = false;
-        sparkle = kPowderSpots[0].sparkle;
-    } else if (powderSpots_[1].busy) {
-        powderSpots_[1].busy = false;
-        sparkle = kPowderSpots[1].sparkle;
-    } else {
+    // One shake is served per call, spot A first.
+    for (int i = 0; i < kPowderSpotCount; ++i) {
+        if (!powderSpots_[i].busy) continue;
+        powderSpots_[i].busy = false;
+        showSparkle(kPowderSpots[i].sparkle);
+        scheduleOnce(&Care_View::Set_Touch_True, 1.85f);
+        settingPannel_->viewPannel();
         return;
     }
-    showSparkle(sparkle);
-    scheduleOnce(&Care_View::Set_Touch_True, 1.85f);
-    settingPannel_->viewPannel();
 }
 
 void Care_View::nose_bubble_show(float) {

@@ -110,6 +110,7 @@ private:
     static constexpr int kSpotCount = 3;
     static constexpr int kFlapCount = 4;
     static constexpr int kHandCount = 3;
+    static constexpr int kPowderSpotCount = 2;
 
     enum class CreamSpot { Dirty = 1, Creamed, Cleaned, Finished };
     enum class PowderSpot { A, B };
@@ -191,7 +192,7 @@ private:
     bool carryingMilk_ = false;
     std::array<CreamSpot, kSpotCount> creamSpots_{CreamSpot::Dirty, CreamSpot::Dirty,
                                                   CreamSpot::Dirty};
-    std::array<PowderSpotState, 2> powderSpots_{};
+    std::array<PowderSpotState, kPowderSpotCount> powderSpots_{};
     std::array<bool, kFlapCount> flapFolded_{};
     bool noseWiped_ = false;
     int noseBubbleOpacity_ = 255;
