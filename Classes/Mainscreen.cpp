@@ -17,17 +17,13 @@
 
 namespace {
 
-eng::Vec2 at(float x, float y) {
-    return {x * eng::fx(), y * eng::fy()};
-}
-
 eng::Ptr<eng::Action> afterDelay(float delay, eng::Ptr<eng::FiniteTimeAction> action) {
     return eng::Sequence::create({eng::DelayTime::create(delay), std::move(action)});
 }
 
 eng::Ptr<eng::Sprite> sprite(const char* image, eng::Vec2 designPoint, float sx, float sy) {
     auto node = eng::Sprite::create(image);
-    node->setPosition(at(designPoint.x, designPoint.y));
+    node->setPosition(eng::designPoint(designPoint.x, designPoint.y));
     node->setScale(sx, sy);
     return node;
 }
@@ -90,20 +86,21 @@ bool Mainscreen::init() {
 void Mainscreen::buildScenery() {
     addChild(sprite("home mate Main_backgorund.png", {384, 512}, eng::fx(), eng::fy() + 0.2f), 0);
     auto smoke = sprite("home mate Main_smoke-cloude.png", {-356, 937}, eng::fm(), eng::fm());
-    smoke->runAction(afterDelay(1.0f, eng::Place::create(at(356, 937))));
+    smoke->runAction(afterDelay(1.0f, eng::Place::create(eng::designPoint(356, 937))));
     smoke_ = smoke.get();
     addChild(smoke, 0);
 }
 
 void Mainscreen::buildButtons(int languageId) {
     auto title = sprite(titleImageFor(languageId), {280, 2500}, eng::fm(), eng::fm());
-    title->runAction(afterDelay(
-        0.5f, eng::EaseRateAction::create(eng::Sequence::create({
-                                              eng::MoveTo::create(0.5f, at(280, 775)),
-                                              eng::JumpTo::create(0.3f, at(500, 770), 100, 1),
-                                              eng::JumpTo::create(0.3f, at(280, 775), 100, 1),
-                                          }),
-                                          50)));
+    title->runAction(
+        afterDelay(0.5f, eng::EaseRateAction::create(
+                             eng::Sequence::create({
+                                 eng::MoveTo::create(0.5f, eng::designPoint(280, 775)),
+                                 eng::JumpTo::create(0.3f, eng::designPoint(500, 770), 100, 1),
+                                 eng::JumpTo::create(0.3f, eng::designPoint(280, 775), 100, 1),
+                             }),
+                             50)));
     title->runAction(eng::RepeatForever::create(eng::Sequence::create({
         eng::ScaleTo::create(0.3f, eng::fx() * 1.1f, eng::fy() * 1.1f),
         eng::ScaleTo::create(0.3f, eng::fx(), eng::fy()),
@@ -113,52 +110,54 @@ void Mainscreen::buildButtons(int languageId) {
     addChild(title, 1);
 
     auto play = sprite("home mate Main_play_button.png", {-308, 456}, eng::fx(), eng::fy() * 0.85f);
-    play->runAction(
-        eng::Sequence::create({eng::DelayTime::create(1.5f), eng::Place::create(at(308, 456)),
-                               eng::ScaleTo::create(2.0f, eng::fx(), eng::fy() * 0.85f)}));
+    play->runAction(eng::Sequence::create(
+        {eng::DelayTime::create(1.5f), eng::Place::create(eng::designPoint(308, 456)),
+         eng::ScaleTo::create(2.0f, eng::fx(), eng::fy() * 0.85f)}));
     play_ = play.get();
     addChild(play, 2);
 
     auto shadow = sprite("home mate Main play-shadow.png", {-313, 278}, 0, 0);
-    shadow->runAction(
-        eng::Sequence::create({eng::DelayTime::create(2.0f), eng::Place::create(at(313, 278)),
-                               eng::ScaleTo::create(1.5f, eng::fx(), eng::fy() * 0.85f)}));
+    shadow->runAction(eng::Sequence::create(
+        {eng::DelayTime::create(2.0f), eng::Place::create(eng::designPoint(313, 278)),
+         eng::ScaleTo::create(1.5f, eng::fx(), eng::fy() * 0.85f)}));
     playShadow_ = shadow.get();
     addChild(shadow, 0);
 
     auto sound = sprite("home mate Main_sound.png", {-300, 241}, eng::fm(), eng::fm());
     sound->runAction(afterDelay(
-        2.5f, eng::EaseElasticOut::create(eng::MoveTo::create(1.0f, at(94, 241)), 1.0f)));
+        2.5f,
+        eng::EaseElasticOut::create(eng::MoveTo::create(1.0f, eng::designPoint(94, 241)), 1.0f)));
     soundButton_ = sound.get();
     addChild(sound, 0);
 }
 
 void Mainscreen::buildToyPlaneAndBaby() {
     auto toy = sprite("home mate Main_toy-1.png", {-500, 480}, eng::fm(), eng::fm());
-    toy->runAction(afterDelay(3.5f, eng::Place::create(at(99, 480))));
+    toy->runAction(afterDelay(3.5f, eng::Place::create(eng::designPoint(99, 480))));
     toy->runAction(eng::RepeatForever::create(eng::Animate::create(
         {{"home mate Main_toy-1.png", "home mate Main_toy-2.png"}, 1.0f, false})));
     toy_ = toy.get();
     addChild(toy, 0);
 
     auto plane = sprite("home mate Main_toy.png", {1500, 103}, eng::fm(), eng::fm());
-    plane->runAction(afterDelay(1.0f, eng::MoveTo::create(1.0f, at(676, 103))));
+    plane->runAction(afterDelay(1.0f, eng::MoveTo::create(1.0f, eng::designPoint(676, 103))));
     plane_ = plane.get();
     addChild(plane, 50);
 
     auto notes = eng::ParticleNode::create("Music_Notes_Particle.plist");
-    notes->setPosition(at(-300, 300));
+    notes->setPosition(eng::designPoint(-300, 300));
     notes->setScale(eng::fy());
     notes->runAction(afterDelay(
-        2.5f, eng::EaseElasticOut::create(eng::MoveTo::create(1.0f, at(100, 280)), 1.0f)));
+        2.5f,
+        eng::EaseElasticOut::create(eng::MoveTo::create(1.0f, eng::designPoint(100, 280)), 1.0f)));
     notes_ = notes.get();
     addChild(notes, 100);
 
     auto baby = eng::SkeletonNode::create("Hugs view.json", "Hugs view.atlas");
-    baby->setPosition(at(3528, 199));
+    baby->setPosition(eng::designPoint(3528, 199));
     baby->setScale(eng::fm() * 0.5f);
     baby->setAnimation(0, "Normal_idel_EB", true);
-    baby->runAction(afterDelay(1.0f, eng::MoveTo::create(2.0f, at(580, 199))));
+    baby->runAction(afterDelay(1.0f, eng::MoveTo::create(2.0f, eng::designPoint(580, 199))));
     baby_ = baby.get();
     addChild(baby, 9);
 }
@@ -228,15 +227,17 @@ void Mainscreen::Random_Expression(float) {
 }
 
 void Mainscreen::play_action(float) {
-    play_->runAction(eng::Sequence::create(
-        {eng::MoveTo::create(2.0f, at(308, 350)), eng::MoveTo::create(2.0f, at(308, 456))}));
-    playShadow_->runAction(eng::Sequence::create(
-        {eng::MoveTo::create(2.0f, at(313, 172)), eng::MoveTo::create(2.0f, at(313, 278))}));
+    play_->runAction(
+        eng::Sequence::create({eng::MoveTo::create(2.0f, eng::designPoint(308, 350)),
+                               eng::MoveTo::create(2.0f, eng::designPoint(308, 456))}));
+    playShadow_->runAction(
+        eng::Sequence::create({eng::MoveTo::create(2.0f, eng::designPoint(313, 172)),
+                               eng::MoveTo::create(2.0f, eng::designPoint(313, 278))}));
 }
 
 void Mainscreen::plane_action(float) {
     auto leg = [](float x, float y) -> eng::Ptr<eng::FiniteTimeAction> {
-        return eng::MoveTo::create(1.5f, at(x, y));
+        return eng::MoveTo::create(1.5f, eng::designPoint(x, y));
     };
     auto flip = [](bool flipped) -> eng::Ptr<eng::FiniteTimeAction> {
         return eng::FlipX::create(flipped);
@@ -260,7 +261,7 @@ void Mainscreen::plane_action(float) {
 
 void Mainscreen::cloud_action(float) {
     auto drift = [](float seconds, float x) -> eng::Ptr<eng::FiniteTimeAction> {
-        return eng::MoveTo::create(seconds, at(x, 937));
+        return eng::MoveTo::create(seconds, eng::designPoint(x, 937));
     };
     smoke_->runAction(eng::RepeatForever::create(eng::Sequence::create({
         drift(2, 356),

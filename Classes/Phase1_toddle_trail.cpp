@@ -19,10 +19,6 @@ SettingPannel* p1_settingpanel = nullptr;
 
 namespace {
 
-eng::Vec2 at(float x, float y) {
-    return {x * eng::fx(), y * eng::fy()};
-}
-
 constexpr float kTapGateSeconds = 0.5f;
 constexpr float kStepDesignUnits = 10;
 
@@ -37,7 +33,7 @@ eng::Ptr<eng::Action> hintPulse(float wait) {
 
 eng::Ptr<eng::Sprite> placed(const char* image, float x, float y, float sx, float sy) {
     auto sprite = eng::Sprite::create(image);
-    sprite->setPosition(at(x, y));
+    sprite->setPosition(eng::designPoint(x, y));
     sprite->setScale(sx, sy);
     return sprite;
 }
@@ -71,7 +67,7 @@ bool Phase1_toddle_trail::init() {
     float m = eng::fm();
     addChild(placed("Phase1_backgrounds_ipad.png", 384, 512, eng::fx(), eng::fy()), 0);
     auto baby = eng::SkeletonNode::create("baby Walking.json", "baby Walking.atlas");
-    baby->setPosition(at(384, 438));
+    baby->setPosition(eng::designPoint(384, 438));
     baby->setScale(m * 0.5f);
     baby->setAnimation(0, "happy_idle", false);
     baby->setTimeScale(1);
@@ -185,7 +181,7 @@ void Phase1_toddle_trail::complete() {
     audio.playEffect("particle.mp3");
     auto particle = eng::ParticleNode::create("Gift_View_Done_Particle.plist");
     particle->setScale(eng::fm());
-    particle->setPosition(at(384, 1200));
+    particle->setPosition(eng::designPoint(384, 1200));
     addChild(particle, 500);
     p1_settingpanel->tabtool();
     completeLevel(1);

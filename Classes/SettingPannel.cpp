@@ -13,10 +13,6 @@
 
 namespace {
 
-eng::Vec2 at(float x, float y) {
-    return {x * eng::fx(), y * eng::fy()};
-}
-
 const eng::Vec2 kGearPoint{695, 936};
 const eng::Vec2 kLevelListOpen{695, 834};
 const eng::Vec2 kSoundOpen{695, 732};
@@ -38,9 +34,10 @@ eng::Ptr<eng::Action> gearSquash(eng::Ptr<eng::ScaleTo> squash) {
 }
 
 eng::Ptr<eng::Action> spinTo(float seconds, eng::Vec2 designPoint, eng::Ptr<eng::ScaleTo> scale) {
-    return eng::Spawn::create({eng::RotateBy::create(seconds, 360),
-                               eng::MoveTo::create(seconds, at(designPoint.x, designPoint.y)),
-                               std::move(scale)});
+    return eng::Spawn::create(
+        {eng::RotateBy::create(seconds, 360),
+         eng::MoveTo::create(seconds, eng::designPoint(designPoint.x, designPoint.y)),
+         std::move(scale)});
 }
 
 eng::Ptr<eng::Action> pop() {
@@ -68,17 +65,17 @@ bool SettingPannel::init() {
     gear->setScale(eng::fx(), eng::fy() * 0.85f);
     gear_ = gear.get();
     auto menu = eng::Menu::create({gear});
-    menu->setPosition(at(kGearPoint.x, kGearPoint.y));
+    menu->setPosition(eng::designPoint(kGearPoint.x, kGearPoint.y));
     addChild(menu, 200);
 
     auto levelList = eng::Sprite::create("menu.png");
-    levelList->setPosition(at(kGearPoint.x, kGearPoint.y));
+    levelList->setPosition(eng::designPoint(kGearPoint.x, kGearPoint.y));
     levelList->setScale(0);
     levelList_ = levelList.get();
     addChild(levelList, 150);
 
     auto sound = eng::Sprite::create(sound_flag == 1 ? kSoundOn : kSoundOff);
-    sound->setPosition(at(kGearPoint.x, kGearPoint.y));
+    sound->setPosition(eng::designPoint(kGearPoint.x, kGearPoint.y));
     sound->setScale(0);
     sound_ = sound.get();
     addChild(sound, 150);

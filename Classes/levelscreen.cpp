@@ -21,10 +21,6 @@
 
 namespace {
 
-eng::Vec2 at(float x, float y) {
-    return {x * eng::fx(), y * eng::fy()};
-}
-
 struct TileLayout {
     eng::Vec2 position;
     eng::Vec2 particlePoint;
@@ -93,15 +89,15 @@ bool levelscreen::init() {
     if (sound_flag == 0) eng::audio().pauseBackgroundMusic();
 
     auto background = eng::Sprite::create("level mate level_background.png");
-    background->setPosition(at(384, 512));
+    background->setPosition(eng::designPoint(384, 512));
     background->setScale(eng::fx(), eng::fy());
     addChild(background, 0);
 
     auto back = eng::Sprite::create("level mate level_back.png");
-    back->setPosition(at(-100, 966));
+    back->setPosition(eng::designPoint(-100, 966));
     back->setScale(eng::fx(), eng::fy() * 0.85f);
     back->runAction(eng::Sequence::create(
-        {eng::DelayTime::create(1.0f), eng::MoveTo::create(1.0f, at(100, 966))}));
+        {eng::DelayTime::create(1.0f), eng::MoveTo::create(1.0f, eng::designPoint(100, 966))}));
     backButton_ = back.get();
     addChild(back, 100);
 
@@ -122,7 +118,7 @@ void levelscreen::buildPages() {
         auto tile = eng::Sprite::create(image);
         tile->setScale(eng::fm());
         tile->setAnchorPoint({0.5f, 1});
-        tile->setPosition(at(layout.position.x, layout.position.y));
+        tile->setPosition(eng::designPoint(layout.position.x, layout.position.y));
         tile->setOpacity(level <= progress_ ? kOpenOpacity : kLockedOpacity);
         tiles_[static_cast<std::size_t>(level - 1)] = tile.get();
         (level <= kLastLevelOnFirstPage ? levels1To6 : levels7To12)->addChild(tile);
@@ -142,7 +138,7 @@ void levelscreen::choosePage() {
     }
     scroll_->runAction(eng::Sequence::create({
         eng::DelayTime::create(0.2f),
-        eng::MoveTo::create(1.0f, at(0, -1024)),
+        eng::MoveTo::create(1.0f, eng::designPoint(0, -1024)),
         eng::CallFunc::create([this] {
             Goto_current_page();
             level_count = kPageOfLevels1To6;
@@ -230,7 +226,7 @@ void levelscreen::openTile(int level) {
         {eng::ScaleTo::create(0.3f, eng::fm() * 1.1f), eng::ScaleTo::create(0.3f, eng::fm())}));
     auto particle = eng::ParticleNode::create("Level_select_Particle.plist");
     particle->setScale(eng::fx(), eng::fy());
-    particle->setPosition(at(layout.particlePoint.x, layout.particlePoint.y));
+    particle->setPosition(eng::designPoint(layout.particlePoint.x, layout.particlePoint.y));
     addChild(particle, 50);
     RunningPhase = level;
     scheduleOnce(&levelscreen::scene_replace, 0.1f);

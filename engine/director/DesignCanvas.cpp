@@ -23,4 +23,9 @@ float fm() {
     return designFactors(Director::instance().winSize()).fm;
 }
 
+Vec2 designPoint(float x, float y) {
+    DesignFactors f = designFactors(Director::instance().winSize());
+    return {x * f.fx, y * f.fy};
+}
+
 }  // namespace eng

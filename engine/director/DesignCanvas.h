@@ -16,4 +16,7 @@ float fx();
 float fy();
 float fm();
 
+// A design point on the window: (x * fx, y * fy).
+Vec2 designPoint(float x, float y);
+
 }  // namespace eng

@@ -196,6 +196,7 @@ TEST_P(DesignFactorsTest, MatchTheWindow) {
     EXPECT_FLOAT_EQ(fx(), c.expected.fx);
     EXPECT_FLOAT_EQ(fy(), c.expected.fy);
     EXPECT_FLOAT_EQ(fm(), c.expected.fm);
+    EXPECT_EQ(designPoint(384, 512), Vec2(384 * c.expected.fx, 512 * c.expected.fy));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DesignFactorsTest,
@@ -207,8 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, DesignFactorsTest,
 TEST_F(DirectorTest, ABackgroundAtTheDesignPointCoversA720By1280Window) {
     director().setWinSize({720, 1280});
     Size size = director().winSize();
-    EXPECT_FLOAT_EQ(384 * fx(), size.width / 2);
-    EXPECT_FLOAT_EQ(512 * fy(), size.height / 2);
+    EXPECT_EQ(designPoint(384, 512), Vec2(size.width / 2, size.height / 2));
     EXPECT_FLOAT_EQ(768 * fx(), size.width);
     EXPECT_FLOAT_EQ(1024 * fy(), size.height);
 }
