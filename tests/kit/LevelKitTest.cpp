@@ -9,19 +9,12 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "tests/harness/LevelRun.h"
-#include "tests/kit/TouchRecorder.h"
+#include "tests/kit/KitFixture.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
-
-harness::LevelOptions fixedSizes(eng::Size window = {768, 1024}) {
-    harness::LevelOptions o;
-    o.window = window;
-    o.fixedSizes = true;
-    return o;
-}
 
 eng::Ptr<eng::Scene> recorderScene() {
     return eng::Scene::createWith(std::make_shared<TouchRecorder>());

@@ -3,7 +3,7 @@
 #include "Classes/ParticleCommon.h"
 #include "engine/director/DesignCanvas.h"
 #include "tests/harness/LevelRun.h"
-#include "tests/kit/TouchRecorder.h"
+#include "tests/kit/KitFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +19,6 @@ public:
     }
     ParticleCommon* particles_ = nullptr;
 };
-
-harness::LevelOptions fixedSizes(eng::Size window = {768, 1024}) {
-    harness::LevelOptions o;
-    o.window = window;
-    o.fixedSizes = true;
-    return o;
-}
 
 eng::Ptr<eng::Scene> particleScene() {
     return eng::Scene::createWith(std::make_shared<ParticleFixture>());

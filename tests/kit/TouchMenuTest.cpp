@@ -6,7 +6,7 @@
 #include "engine/director/DesignCanvas.h"
 #include "engine/input/Touch.h"
 #include "tests/harness/LevelRun.h"
-#include "tests/kit/TouchRecorder.h"
+#include "tests/kit/KitFixture.h"
 
 #include <gtest/gtest.h>
 

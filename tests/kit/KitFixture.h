@@ -1,8 +1,9 @@
 #pragma once
-// A fixture level layer: it takes every touch no handler swallowed and counts
-// what it was given, so a test sees whether a menu or layer above it shared
-// the touch.
+// Fixtures of the kit's tests: a level layer that takes every touch no handler
+// swallowed and counts what it was given (so a test sees whether a menu or a
+// layer above it shared the touch), and run options with placeholder images.
 #include "engine/scene/Layer.h"
+#include "tests/harness/LevelRun.h"
 
 class TouchRecorder : public eng::Layer {
 public:
@@ -14,3 +15,10 @@ public:
 
     int began = 0, moved = 0, ended = 0, cancelled = 0;
 };
+
+inline harness::LevelOptions fixedSizes(eng::Size window = {768, 1024}) {
+    harness::LevelOptions o;
+    o.window = window;
+    o.fixedSizes = true;
+    return o;
+}
