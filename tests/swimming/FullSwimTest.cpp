@@ -129,7 +129,10 @@ TEST_P(SwimFullTest, SwimsOutTurnsAtTheFarWallAndCompletesAtTheStartWall) {
     EXPECT_EQ(store[0]["value"], 12);
     EXPECT_EQ(store[1]["op"], "flush");
     EXPECT_EQ(run.storedLevelOnDisk(), 12);
-    EXPECT_EQ(run.timesPlayed("phase11_god job .mp3"), 1);
+    // The same file is also one of the compliments: the completion's is the last.
+    auto goodJob = run.playTimes("phase11_god job .mp3");
+    ASSERT_FALSE(goodJob.empty());
+    EXPECT_NEAR(goodJob.back(), done, kFrame);
 
     run.waitUntil([&] { return run.layer().className() == "levelscreen"; }, 6,
                   "the level screen");

@@ -3,6 +3,7 @@
 // a child makes: press the baby, slide once, hold, lift. Points come from the
 // baby's box as it is drawn now.
 #include "Classes/swim_view.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "tests/harness/LevelRun.h"
 
 #include <string>
