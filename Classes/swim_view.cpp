@@ -16,6 +16,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonNode.h"
 
+#include <array>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 
@@ -83,9 +85,9 @@ constexpr const char* kCareful = "be careful .mp3";
 constexpr const char* kSwimSound = "baby swim.mp3";
 constexpr const char* kTurnVoice = "good 1 .mp3";
 constexpr const char* kGoodJob = "phase11_god job .mp3";
-constexpr const char* kCompliments[] = {kGoodJob, "phase11_lovely .mp3",
-                                        "phase11_baby loves it .mp3",
-                                        "phase11_baby is enjoying .mp3", "phase11_take it easy .mp3"};
+constexpr const char* kCompliments[] = {
+    kGoodJob, "phase11_lovely .mp3", "phase11_baby loves it .mp3", "phase11_baby is enjoying .mp3",
+    "phase11_take it easy .mp3"};
 
 // Animations of the baby's skeleton.
 constexpr const char* kSeatedHappy = "seting_idel_happy";
@@ -340,35 +342,40 @@ void swim_view::set_babycharacter_sad(float) {
 }
 
 void swim_view::call_standing_idel_Animation(float) {
-    schedule(&swim_view::standing_idel_Animation, kStandingEvery);
-    unschedule(&swim_view::animation_last_end);
-    // The sad loop's cue must not come back over the happy one.
-    unschedule(&swim_view::sad_idal_sound);
-    stopIdleSounds();
-    happySound_ = play(kHappyIdle);
-    schedule(&swim_view::happy_idal_sound, kHappyRepeat);
+    // The sad loop's cue is cancelled too, so it never comes over the happy one.
+    standInMood(&swim_view::standing_idel_Animation,
+                {&swim_view::animation_last_end, &swim_view::sad_idal_sound}, happySound_,
+                kHappyIdle, &swim_view::happy_idal_sound, kHappyRepeat);
 }
 
 void swim_view::standing_idel_Animation(float) {
-    baby_->clearTrack(kTrack);
-    setLooping("standing_water_happy_idel_eyeblink", "standing_water_happy");
-    baby_->setPositionY(kStandingY * eng::fy());
+    standLooping("standing_water_happy_idel_eyeblink", "standing_water_happy", false);
 }
 
 void swim_view::call_standing_idel_Animation_sad(float) {
-    schedule(&swim_view::Animation_standing_water_sad, kStandingEvery);
-    unschedule(&swim_view::call_standing_idel_Animation);
-    unschedule(&swim_view::standing_idel_Animation);
-    unschedule(&swim_view::happy_idal_sound);
-    stopIdleSounds();
-    sadSound_ = play(kSadIdle);
-    schedule(&swim_view::sad_idal_sound, kSadRepeat);
+    standInMood(&swim_view::Animation_standing_water_sad,
+                {&swim_view::call_standing_idel_Animation, &swim_view::standing_idel_Animation,
+                 &swim_view::happy_idal_sound},
+                sadSound_, kSadIdle, &swim_view::sad_idal_sound, kSadRepeat);
 }
 
 void swim_view::Animation_standing_water_sad(float) {
+    standLooping("standing_water_sad_idel_eyeblink", "standing_water_sad", true);
+}
+
+void swim_view::standInMood(Step loop, std::initializer_list<Step> cancels, unsigned& cueId,
+                            const char* cue, Step repeat, float repeatEvery) {
+    schedule(loop, kStandingEvery);
+    for (Step step : cancels) unschedule(step);
+    stopIdleSounds();
+    cueId = play(cue);
+    schedule(repeat, repeatEvery);
+}
+
+void swim_view::standLooping(const char* ifOne, const char* ifZero, bool slotsReset) {
     baby_->clearTrack(kTrack);
-    baby_->setSlotsToSetupPose();
-    setLooping("standing_water_sad_idel_eyeblink", "standing_water_sad");
+    if (slotsReset) baby_->setSlotsToSetupPose();
+    setLooping(ifOne, ifZero);
     baby_->setPositionY(kStandingY * eng::fy());
 }
 

@@ -9,7 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
-#include <array>
+#include <initializer_list>
 
 class SettingPannel;
 namespace eng {
@@ -108,6 +108,12 @@ private:
     void cancelIdleSoundRepeats();
     void stopIdleSounds();
     void setLooping(const char* ifOne, const char* ifZero);
+    using Step = void (swim_view::*)(float);
+    // A standing mood: its loop every 0.65 s, its cue now and repeated, the
+    // other mood's callbacks cancelled.
+    void standInMood(Step loop, std::initializer_list<Step> cancels, unsigned& cueId,
+                     const char* cue, Step repeat, float repeatEvery);
+    void standLooping(const char* ifOne, const char* ifZero, bool slotsReset);
     static bool onWall(const eng::Sprite* marker, eng::Vec2 point);
 
     SettingPannel* settingPannel_ = nullptr;

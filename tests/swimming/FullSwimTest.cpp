@@ -1,7 +1,7 @@
 // The whole level on each window: the walls must meet the baby at the end of
 // each crossing wherever the design factors put it.
-#include "Classes/levelscreen.h"
 #include "Classes/PageScrollLayer.h"
+#include "Classes/levelscreen.h"
 #include "engine/director/DesignCanvas.h"
 #include "tests/swimming/SwimRun.h"
 
@@ -134,8 +134,7 @@ TEST_P(SwimFullTest, SwimsOutTurnsAtTheFarWallAndCompletesAtTheStartWall) {
     ASSERT_FALSE(goodJob.empty());
     EXPECT_NEAR(goodJob.back(), done, kFrame);
 
-    run.waitUntil([&] { return run.layer().className() == "levelscreen"; }, 6,
-                  "the level screen");
+    run.waitUntil([&] { return run.layer().className() == "levelscreen"; }, 6, "the level screen");
     auto scenes = run.events("scene");
     ASSERT_FALSE(scenes.empty());
     EXPECT_EQ(scenes.back()["op"], "replace");
@@ -154,12 +153,10 @@ TEST_P(SwimFullTest, SwimsOutTurnsAtTheFarWallAndCompletesAtTheStartWall) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, SwimFullTest,
                          ::testing::Values(Window{{768, 1024}, false}, Window{{640, 960}, true},
-                                           Window{{720, 1280}, false},
-                                           Window{{1024, 768}, false},
+                                           Window{{720, 1280}, false}, Window{{1024, 768}, false},
                                            Window{{1536, 2048}, false}),
                          [](const auto& info) {
-                             return std::to_string(static_cast<int>(info.param.size.width)) +
-                                    "x" +
+                             return std::to_string(static_cast<int>(info.param.size.width)) + "x" +
                                     std::to_string(static_cast<int>(info.param.size.height));
                          });
 

@@ -14,12 +14,13 @@ constexpr double kLongestStroke = 5;
 
 }  // namespace
 
-SwimRun::SwimRun(eng::Size window) : LevelRun(11, [window] {
-    harness::LevelOptions options;
-    options.window = window;
-    options.storedLevel = 11;
-    return options;
-}()) {}
+SwimRun::SwimRun(eng::Size window)
+    : LevelRun(11, [window] {
+          harness::LevelOptions options;
+          options.window = window;
+          options.storedLevel = 11;
+          return options;
+      }()) {}
 
 float SwimRun::crossing() const {
     return 3400 + eng::fx();
@@ -60,24 +61,23 @@ void SwimRun::swimOut(double seconds) {
     }
 }
 
-std::vector<double> SwimRun::playTimes(const std::string& file) const {
+std::vector<double> SwimRun::timesOf(const char* ev, const char* op, const char* field,
+                                     const std::string& value) const {
     std::vector<double> times;
-    for (const eng::Json& e : events("sound")) {
-        if (e.value("op", "") == "play" && e.value("file", "") == file) {
+    for (const eng::Json& e : events(ev)) {
+        if (e.value("op", "") == op && e.value(field, "") == value) {
             times.push_back(e["t"].get<double>());
         }
     }
     return times;
 }
 
+std::vector<double> SwimRun::playTimes(const std::string& file) const {
+    return timesOf("sound", "play", "file", file);
+}
+
 std::vector<double> SwimRun::animationSets(const std::string& name) const {
-    std::vector<double> times;
-    for (const eng::Json& e : events("anim")) {
-        if (e.value("op", "") == "set" && e.value("name", "") == name) {
-            times.push_back(e["t"].get<double>());
-        }
-    }
-    return times;
+    return timesOf("anim", "set", "name", name);
 }
 
 int SwimRun::animationSetsBetween(const std::vector<std::string>& names, double from,

@@ -47,6 +47,10 @@ public:
     bool babyOnMarker(const eng::Sprite* marker) const;
 
 private:
+    // Times of the `ev` events with this `op` whose `field` is `value`.
+    std::vector<double> timesOf(const char* ev, const char* op, const char* field,
+                                const std::string& value) const;
+
     eng::Vec2 pressedAt_;
 };
 
