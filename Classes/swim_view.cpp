@@ -192,7 +192,6 @@ bool swim_view::init() {
     eng::textureCache().removeAll();
     manage_lavel = true;
     go_to_page1 = false;
-    demoClass::ORBPromotion_HideMoreButton();
     setTouchEnabled(true);
 
     buildWorld();
@@ -205,6 +204,13 @@ bool swim_view::init() {
     schedule(&swim_view::set_babycharacter, kSeatedHappyEvery);
     schedule(&swim_view::set_babycharacter_sad, kSeatedSadEvery);
     return true;
+}
+
+void swim_view::onEnter() {
+    eng::Layer::onEnter();
+    // The level's own request follows the level switch's, which come after
+    // the scene is built.
+    demoClass::ORBPromotion_HideMoreButton();
 }
 
 void swim_view::buildWorld() {

@@ -31,6 +31,7 @@ public:
     // Nullptr when the build step fails.
     static eng::Ptr<swim_view> create();
     bool init();
+    void onEnter() override;
 
     void onTouchesBegan(const std::vector<eng::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<eng::Touch*>& touches) override;
