@@ -2,6 +2,7 @@
 
 #include "Classes/Care_View.h"
 #include "Classes/Phase1_toddle_trail.h"
+#include "Classes/swim_view.h"
 
 #include "Classes/Food_View.h"
 
@@ -43,7 +44,7 @@ const std::array<LevelRow, 11> kLevels = {{
     {nullptr, false, nullptr},
 
     // 11 swimming
-    {nullptr, false, nullptr},
+    {&swim_view::scene, false, nullptr},
 }};
 
 }  // namespace
