@@ -71,3 +71,58 @@ TEST(SandCastle, TwoCastlesCompleteTheLevelAndReturnToItsPage) {
 
 }  // namespace
 }  // namespace sand_test
+
+namespace sand_test {
+namespace {
+
+TEST(SandCastle, ALevelStoredBeyondStaysWhereItIs) {
+    SandRun run(11);
+    run.buildCastle();
+    run.untilStep(1, 3);
+    run.buildCastle();
+    run.wait(1.5);
+    EXPECT_EQ(run.storedLevelOnDisk(), 11);
+}
+
+TEST(SandCastle, DesignsFollowTheDrawsAndNeverRepeat) {
+    SandRun run(9);
+    // Every forced draw is 2 (the baby's blinks may take some): design 2 mod 5 + 1 = 3.
+    run.forceRandom(std::vector<unsigned>(12, 2));
+    run.buildCastle();
+    EXPECT_EQ(run.level().design(), 3);
+    EXPECT_EQ(run.level().pot(1)->imageName(), "phase9_step3_Send3.png");
+    run.untilStep(1, 3);
+    // Castle 2: draws of the last design are drawn again until another comes.
+    run.forceRandom({2, 2, 2, 2, 2, 2, 4, 4, 4, 4, 4, 4});
+    run.buildCastle();
+    EXPECT_EQ(run.level().design(), 5);
+    EXPECT_EQ(run.level().pot(2)->imageName(), "phase9_step5_Send3.png");
+}
+
+TEST(SandCastle, TheStageImagesOfOneDesignShowInTurn) {
+    SandRun run(9);
+    run.forceRandom(std::vector<unsigned>(12, 2));
+    run.dig();
+    run.dragShovelToPot();
+    run.pour();
+    run.dig();
+    run.dragShovelToPot();
+    run.pour();
+    run.turnAndLiftPot();
+    run.dragHeapToCentre();
+    run.tapHeapTwice();
+    std::vector<std::string> shown;
+    for (int stage = 0; stage < 3; ++stage) {
+        run.untilStep(13);
+        run.tapOn(run.level().pot(1));
+        run.waitUntil([&] { return run.level().pot(1)->imageName().starts_with("phase9_step"); }, 2,
+                      "a stage image");
+        run.wait(0.05);
+        shown.push_back(run.level().pot(1)->imageName());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"phase9_step3_Send1.png", "phase9_step3_Send2.png",
+                                               "phase9_step3_Send3.png"}));
+}
+
+}  // namespace
+}  // namespace sand_test
