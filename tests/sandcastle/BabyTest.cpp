@@ -96,9 +96,9 @@ TEST(Mends, TheLongCryKeepsTheCastlesPendingHint) {
     // The pot held: no touch ends, so the baby turns sad 26 s after the last
     // one and cries 26 s later, while the finger still holds the pot.
     eng::Vec2 at = run.designCentre(run.level().pot(1));
-    double lastEnd = run.now();
     run.down(at.x, at.y);
-    run.wait(lastEnd + 52 - 1.0 - run.now());
+    run.waitUntil([&] { return run.level().expression().sadMode; }, 30, "the sad face");
+    run.wait(26 - 1.0);
     ASSERT_EQ(run.step(), 8);
     run.move(SandRun::kPotOnTarget.x,
              SandRun::kPotOnTarget.y);  // dropped: the hint is due in 1.5 s
