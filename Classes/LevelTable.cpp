@@ -2,6 +2,7 @@
 
 #include "Classes/Care_View.h"
 #include "Classes/Phase1_toddle_trail.h"
+#include "Classes/sand_castle.h"
 #include "Classes/swim_view.h"
 
 #include "Classes/Food_View.h"
@@ -38,7 +39,7 @@ const std::array<LevelRow, 11> kLevels = {{
     {nullptr, true, nullptr},
 
     // 9 sand castle
-    {nullptr, false, nullptr},
+    {&sand_castle::scene, false, nullptr},
 
     // 10 bedtime
     {nullptr, false, nullptr},
