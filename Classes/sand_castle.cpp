@@ -14,6 +14,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonNode.h"
 
+#include <cstdio>
 #include <string>
 
 SettingPannel* p9_setting_sand = nullptr;
@@ -106,8 +107,11 @@ unsigned playEffect(const char* file, bool loop = false) {
     return eng::audio().playEffect(file, loop);
 }
 
+// The castle designs' stage images: design 1-5, stage 1-3.
 std::string stageImage(int design, int stage) {
-    return "phase9_step" + std::to_string(design) + "_Send" + std::to_string(stage) + ".png";
+    char name[40];
+    std::snprintf(name, sizeof name, "phase9_step%d_Send%d.png", design, stage);
+    return name;
 }
 
 }  // namespace
