@@ -41,7 +41,9 @@ class Completion : public ::testing::TestWithParam<CompletionCase> {};
 
 TEST_P(Completion, TheFirstDressingOfTheFifthCategoryCompletesOnce) {
     const CompletionCase& k = GetParam();
-    DressUpRun run({.storedLevel = k.stored});
+    harness::LevelOptions options;
+    options.storedLevel = k.stored;
+    DressUpRun run(options);
     run.waitForVoice();
 
     run.tapThumbnail(kCap, 0);

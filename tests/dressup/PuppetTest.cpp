@@ -52,7 +52,9 @@ class OpeningVoice : public ::testing::TestWithParam<VoiceCase> {};
 
 TEST_P(OpeningVoice, TheEyesFollowOnlyOnceTheVoiceIsOver) {
     const VoiceCase& k = GetParam();
-    DressUpRun run({.seed = k.seed});
+    harness::LevelOptions options;
+    options.seed = k.seed;
+    DressUpRun run(options);
     ASSERT_EQ(run.playedEffects(), std::vector<std::string>{k.voice});
 
     const eng::Vec2 p = kOnTheBaby + eng::Vec2{120, 60};
@@ -80,7 +82,7 @@ TEST_P(OpeningVoice, TheEyesFollowOnlyOnceTheVoiceIsOver) {
 
 INSTANTIATE_TEST_SUITE_P(
     Voices, OpeningVoice,
-    ::testing::Values(VoiceCase{"DressUpTime", 1, "it's dress up time.mp3", 1.5},
+    ::testing::Values(VoiceCase{"DressUpTime", 6, "it's dress up time.mp3", 1.5},
                       VoiceCase{"BabyWantsToDressUp", 2,
                                 "baby wants tpo dress up let's dress the baby.mp3", 3.1}),
     [](const auto& info) { return std::string(info.param.name); });

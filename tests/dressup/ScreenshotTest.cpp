@@ -29,7 +29,9 @@ TEST(Screenshots, TheBabyInAllFiveGarmentsWithTheShoesStripScrolled) {
 }
 
 TEST(Screenshots, TheCapStripOnATallPhone) {
-    DressUpRun run({.window = {720, 1280}});
+    harness::LevelOptions options;
+    options.window = {720, 1280};
+    DressUpRun run(options);
     run.openCategory(kCap);
     // The strip's view stays inside the window and shows its first thumbnail whole.
     const eng::Rect view = run.level().strip(kCap)->visibleRect();

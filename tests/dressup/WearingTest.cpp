@@ -15,7 +15,7 @@ namespace {
 struct WearCase {
     const char* name;
     int category;
-    const char* wornImage;  // of item 2
+    const char* wornImage;  // of item 1
     const char* sparkle;
     bool takesOff;
 };
@@ -27,27 +27,27 @@ TEST_P(Wearing, ASecondTapOnTheWornItemTakesOffOnlyCapGogglesAndShoes) {
     DressUpRun run;
     run.waitForVoice();
     eng::Sprite* garment = run.level().garment(k.category);
-    run.tapThumbnail(k.category, 2);
+    run.tapThumbnail(k.category, 1);
     EXPECT_TRUE(garment->isVisible());
     EXPECT_EQ(garment->getOpacity(), 255);
     EXPECT_EQ(garment->imageName(), k.wornImage);
-    EXPECT_EQ(run.level().wornItem(k.category), 2);
+    EXPECT_EQ(run.level().wornItem(k.category), 1);
     EXPECT_EQ(run.level().wornCategoryCount(), 1);
     EXPECT_EQ(run.timesPlayed(k.sparkle), 1);
     ASSERT_EQ(run.events("particle").size(), 1u);
 
     run.wait(0.6);
-    run.tapThumbnail(k.category, 2);
+    run.tapThumbnail(k.category, 1);
     EXPECT_EQ(garment->isVisible(), !k.takesOff);
     EXPECT_EQ(garment->getOpacity(), 255) << "a take-off leaves the opacity";
-    EXPECT_EQ(run.level().wornItem(k.category), k.takesOff ? -1 : 2);
+    EXPECT_EQ(run.level().wornItem(k.category), k.takesOff ? -1 : 1);
     EXPECT_EQ(run.timesPlayed(k.sparkle), 1) << "the worn item was put on again";
     EXPECT_EQ(run.events("particle").size(), 1u);
 
     run.wait(0.6);
-    run.tapThumbnail(k.category, 2);
+    run.tapThumbnail(k.category, 1);
     EXPECT_TRUE(garment->isVisible());
-    EXPECT_EQ(run.level().wornItem(k.category), 2);
+    EXPECT_EQ(run.level().wornItem(k.category), 1);
     EXPECT_EQ(run.level().wornCategoryCount(), 1) << "counted again";
     EXPECT_EQ(run.timesPlayed(k.sparkle), k.takesOff ? 2 : 1);
 }
@@ -55,12 +55,12 @@ TEST_P(Wearing, ASecondTapOnTheWornItemTakesOffOnlyCapGogglesAndShoes) {
 INSTANTIATE_TEST_SUITE_P(
     Categories, Wearing,
     ::testing::Values(
-        WearCase{"Cap", kCap, "phase4_CharCap_2.png", "1. sparkle for cap.mp3", true},
-        WearCase{"Goggles", kGoggles, "phase4_Char_Goggolas_2.png", "2.sparkle for goggle.mp3",
+        WearCase{"Cap", kCap, "phase4_CharCap_1.png", "1. sparkle for cap.mp3", true},
+        WearCase{"Goggles", kGoggles, "phase4_Char_Goggolas_1.png", "2.sparkle for goggle.mp3",
                  true},
-        WearCase{"Shirt", kShirt, "phase4_char_T-shirt_2.png", "3.sparkle for dress.mp3", false},
-        WearCase{"Pants", kPants, "phase4_chart_Pant_2.png", "4.sparkle for pant.mp3", false},
-        WearCase{"Shoes", kShoes, "phase4_char_shoes_2.png", "5.sparkle for shoes.mp3", true}),
+        WearCase{"Shirt", kShirt, "phase4_char_T-shirt_1.png", "3.sparkle for dress.mp3", false},
+        WearCase{"Pants", kPants, "phase4_chart_Pant_1.png", "4.sparkle for pant.mp3", false},
+        WearCase{"Shoes", kShoes, "phase4_char_shoes_1.png", "5.sparkle for shoes.mp3", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Wearing, TheShirtLiesOverTheDiaperUntilTheFirstPantsAndUnderItAfter) {
