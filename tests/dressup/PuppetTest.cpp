@@ -182,7 +182,7 @@ TEST(IdleExpression, ThumbnailAndCategoryTapsStopItUntilALayerTouchEnds) {
 }
 
 // A glance running on through a touch would carry the eyes off again after the snap.
-TEST(Eyes, ALiftInTheMiddleOfAGlanceLeavesTheEyesAtHome) {
+TEST(Eyes, ATouchInTheMiddleOfAGlanceStopsItTheFingerLeadsAndTheLiftLeavesThemHome) {
     DressUpRun run;
     run.waitForVoice();
     run.forceRandom({1});
@@ -191,8 +191,14 @@ TEST(Eyes, ALiftInTheMiddleOfAGlanceLeavesTheEyesAtHome) {
     run.wait(0.3);
     EXPECT_GT(run.level().leftEyeball()->getPosition().x, DressUpRun::leftHome().x + 1)
         << "the glance has not started";
+    const eng::Vec2 p = kOnTheBaby + eng::Vec2{-100, 50};
     run.down(kOnTheBaby.x, kOnTheBaby.y);
-    run.up(kOnTheBaby.x, kOnTheBaby.y);
+    run.move(p.x, p.y);
+    expectEyesLeaningTo(run, p);
+    // The rest of the glance would have moved them by now.
+    run.wait(1.5);
+    expectEyesLeaningTo(run, p);
+    run.up(p.x, p.y);
     expectEyesHome(run);
     run.wait(2);
     expectEyesHome(run);
