@@ -759,20 +759,15 @@ void phase4_dres_up::p4_eyeBlinkAni(float) {
 }
 
 void phase4_dres_up::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
-    for (const eng::Touch* touch : touches) {
-        lastTouch_ = convertToNodeSpace(touch->location());
-        unschedule(&phase4_dres_up::p4_IdealEXP);
-        unschedule(&phase4_dres_up::p4_eyeBlinkAni);
-        // A glance running on would carry the eyes off the finger.
-        stopEyes();
-    }
+    if (touches.empty()) return;
+    unschedule(&phase4_dres_up::p4_IdealEXP);
+    unschedule(&phase4_dres_up::p4_eyeBlinkAni);
+    // A glance running on would carry the eyes off the finger.
+    stopEyes();
 }
 
 void phase4_dres_up::onTouchesMoved(const std::vector<eng::Touch*>& touches) {
-    for (const eng::Touch* touch : touches) {
-        lastTouch_ = convertToNodeSpace(touch->location());
-        followFinger(lastTouch_);
-    }
+    for (const eng::Touch* touch : touches) followFinger(convertToNodeSpace(touch->location()));
 }
 
 void phase4_dres_up::followFinger(eng::Vec2 point) {
@@ -784,12 +779,10 @@ void phase4_dres_up::followFinger(eng::Vec2 point) {
 }
 
 void phase4_dres_up::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
-    for (const eng::Touch* touch : touches) {
-        lastTouch_ = convertToNodeSpace(touch->location());
-        eyesHome();
-        schedule(&phase4_dres_up::p4_IdealEXP, kIdleEvery);
-        schedule(&phase4_dres_up::p4_eyeBlinkAni, kBlinkEvery);
-    }
+    if (touches.empty()) return;
+    eyesHome();
+    schedule(&phase4_dres_up::p4_IdealEXP, kIdleEvery);
+    schedule(&phase4_dres_up::p4_eyeBlinkAni, kBlinkEvery);
 }
 
 void phase4_dres_up::onTouchesCancelled(const std::vector<eng::Touch*>& touches) {

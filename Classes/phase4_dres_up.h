@@ -76,8 +76,6 @@ public:
     eng::Sprite* garment(int c) const { return garments_[index(c)]; }
     // The thumbnail menu of a built strip; null before its first opening.
     MenuPanel* stripMenu(int c) const;
-    eng::Sprite* categoryBar() const { return bar_; }
-    eng::Node* babyLayer() const { return babyLayer_; }
     eng::Sprite* leftEyeball() const { return leftEyeball_; }
     eng::Sprite* rightEyeball() const { return rightEyeball_; }
     eng::Sprite* lips() const { return lips_; }
@@ -145,5 +143,4 @@ private:
     bool complimentRelease_ = false;
     int wornCount_ = 0;
     bool pantsCounted_ = false;
-    eng::Vec2 lastTouch_;
 };
