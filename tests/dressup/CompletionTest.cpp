@@ -83,17 +83,16 @@ TEST_P(Completion, TheFirstDressingOfTheFifthCategoryCompletesOnce) {
     EXPECT_EQ(run.level().wornItem(kCap), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, Completion,
-    ::testing::Values(CompletionCase{"BarOrderFromLevelFour",
-                                     {kGoggles, kShirt, kPants, kShoes},
-                                     4,
-                                     {"set levelNoSeq 5", "flush"}},
-                      CompletionCase{"ShoesFirstWithLevelSevenKept",
-                                     {kShoes, kPants, kShirt, kGoggles},
-                                     7,
-                                     {"flush"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Orders, Completion,
+                         ::testing::Values(CompletionCase{"BarOrderFromLevelFour",
+                                                          {kGoggles, kShirt, kPants, kShoes},
+                                                          4,
+                                                          {"set levelNoSeq 5", "flush"}},
+                                           CompletionCase{"ShoesFirstWithLevelSevenKept",
+                                                          {kShoes, kPants, kShirt, kGoggles},
+                                                          7,
+                                                          {"flush"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace dressup_test

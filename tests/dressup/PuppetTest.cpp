@@ -112,13 +112,13 @@ TEST_P(FrozenEyes, AFingerOverTheBarOrTheStripAreaLeavesTheEyesWhereTheyAre) {
     run.up(later.x, later.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Zones, FrozenEyes,
-    ::testing::Values(FrozenCase{"CategoryBar", {100, 622}, false},
-                      FrozenCase{"StripAreaWithNoPanel", {400, 150}, false},
-                      FrozenCase{"StripAreaWithItsPanelOpen", {400, 150}, true},
-                      FrozenCase{"StripAreaRightEdge", {679, 245}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Zones, FrozenEyes,
+                         ::testing::Values(FrozenCase{"CategoryBar", {100, 622}, false},
+                                           FrozenCase{"StripAreaWithNoPanel", {400, 150}, false},
+                                           FrozenCase{
+                                               "StripAreaWithItsPanelOpen", {400, 150}, true},
+                                           FrozenCase{"StripAreaRightEdge", {679, 245}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Eyes, TheFingerThatMovedLastLeadsAndLiftingEitherSnapsThemHome) {
     DressUpRun run;

@@ -125,12 +125,12 @@ TEST(Wearing, EachComplimentSaysTheLineOfItsRemainder) {
         unsigned draw;
         const char* sound;  // null: silence
     };
-    const Line lines[] = {{kCap, 9, "beautiful .mp3"},   {kCap, 14, "nice .mp3"},
-                          {kCap, 7, "suitable .mp3"},    {kCap, 3, nullptr},
+    const Line lines[] = {{kCap, 9, "beautiful .mp3"},       {kCap, 14, "nice .mp3"},
+                          {kCap, 7, "suitable .mp3"},        {kCap, 3, nullptr},
                           {kGoggles, 2, "nice glares .mp3"}, {kGoggles, 17, "nice .mp3"},
-                          {kShirt, 15, "cute 1 .mp3"},   {kShirt, 8, "awesome colors .mp3"},
-                          {kPants, 21, "wow .mp3"},      {kPants, 10, nullptr},
-                          {kPants, 19, "nice .mp3"},     {kShoes, 6, "look so good .mp3"},
+                          {kShirt, 15, "cute 1 .mp3"},       {kShirt, 8, "awesome colors .mp3"},
+                          {kPants, 21, "wow .mp3"},          {kPants, 10, nullptr},
+                          {kPants, 19, "nice .mp3"},         {kShoes, 6, "look so good .mp3"},
                           {kShoes, 10, "great color .mp3"}};
     DressUpRun run;
     int item = 0;
@@ -146,8 +146,8 @@ TEST(Wearing, EachComplimentSaysTheLineOfItsRemainder) {
         std::vector<std::string> heard = run.playedSince(effects);
         ASSERT_FALSE(heard.empty());
         heard.erase(heard.begin());  // the sparkle
-        EXPECT_EQ(heard, line.sound ? std::vector<std::string>{line.sound}
-                                    : std::vector<std::string>{});
+        EXPECT_EQ(heard,
+                  line.sound ? std::vector<std::string>{line.sound} : std::vector<std::string>{});
     }
 }
 
@@ -168,8 +168,8 @@ TEST_P(BesideTheView, AStillTapOnAThumbnailOutsideTheViewChangesNothing) {
     if (k.scrolled != 0) run.dragStrip(kCap, k.scrolled);
     const eng::Rect view = run.level().strip(kCap)->visibleRect();
     const eng::Rect box = DressUpRun::worldBox(run.thumbnail(kCap, k.item));
-    const float outsideX = k.rightOfView ? (view.maxX() + box.maxX()) / 2
-                                         : (view.minX() + box.minX()) / 2;
+    const float outsideX =
+        k.rightOfView ? (view.maxX() + box.maxX()) / 2 : (view.minX() + box.minX()) / 2;
     ASSERT_TRUE(k.rightOfView ? box.maxX() > view.maxX() + 20 : box.minX() < view.minX() - 20)
         << "the thumbnail does not reach outside the view";
     const std::size_t effects = run.playedEffects().size();
@@ -181,8 +181,8 @@ TEST_P(BesideTheView, AStillTapOnAThumbnailOutsideTheViewChangesNothing) {
     EXPECT_TRUE(run.events("particle").empty());
 
     // The part the child can see still works.
-    const float insideX = k.rightOfView ? (view.maxX() + box.minX()) / 2
-                                        : (view.minX() + box.maxX()) / 2;
+    const float insideX =
+        k.rightOfView ? (view.maxX() + box.minX()) / 2 : (view.minX() + box.maxX()) / 2;
     run.tap(insideX / eng::fx(), box.midY() / eng::fy());
     EXPECT_EQ(run.level().wornItem(kCap), k.item);
 }
