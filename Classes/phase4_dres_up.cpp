@@ -43,114 +43,66 @@ constexpr float kCloseSlideSeconds = 0.5f;
 
 constexpr const char* kTapSound = "tap button.mp3";
 
+constexpr int kCap = 1, kShirt = 3, kPants = 4;
+
 enum class Wear {
     TakeOff,  // a second tap on the worn item takes it off
     TShirt,   // placed per item, never taken off
     Pants,    // re-textures the diaper, never taken off
 };
 
-struct CategoryRow {
-    int items;
-    int firstItemTag;
-    const char* garment;  // the garment sprite's image before anything is worn
-    Vec2 garmentAt;
-    int garmentZ;
-    bool startsTransparent;   // opacity 0 until first worn; counted then
+// A category's garment on the baby: the sprite's image before anything is worn,
+// where it sits, how it is worn. All but the diaper start transparent and
+// count when first worn.
+struct GarmentRow {
+    const char* image;
+    Vec2 at;
+    int z;
     const char* wornTexture;  // takes the item index
     Wear wear;
-    bool hops;  // the cap jumps a little when put on
-    Vec2 sparkleAt;
-    const char* sparkleSound;
-    const char* prompt;
-    // The strip: where its menu sits in the container, the extra width per item
-    // of the scrollable content, and the container's start before it slides in.
-    Vec2 stripMenuAt;
+};
+
+constexpr GarmentRow kGarments[phase4_dres_up::kCategories] = {
+    {"phase4_CharCap_5.png", {440, 880}, 10, "phase4_CharCap_%d.png", Wear::TakeOff},
+    {"phase4_Char_Goggolas_0.png", {419, 630}, 10, "phase4_Char_Goggolas_%d.png", Wear::TakeOff},
+    {"phase4_char_T-shirt_6.png", {419, 375}, 10, "phase4_char_T-shirt_%d.png", Wear::TShirt},
+    {"phase4_Diper.png", {430, 331}, 9, "phase4_chart_Pant_%d.png", Wear::Pants},
+    {"phase4_char_shoes_0.png", {419, 285}, 12, "phase4_char_shoes_%d.png", Wear::TakeOff},
+};
+
+// A category's strip: its thumbnails' tags, where its menu sits in the
+// container, the extra width per item of the scrollable content, and the
+// container's start before it slides in.
+struct StripRow {
+    int items;
+    int firstItemTag;
+    Vec2 menuAt;
     float extraWidth;
-    float containerStartX;
+    float startX;
     bool startXIsDesign;  // times fx
 };
 
-constexpr CategoryRow kCategoryRows[phase4_dres_up::kCategories] = {
-    {10,
-     20,
-     "phase4_CharCap_5.png",
-     {440, 880},
-     10,
-     true,
-     "phase4_CharCap_%d.png",
-     Wear::TakeOff,
-     true,
-     {421, 853},
-     "1. sparkle for cap.mp3",
-     "let's choose the cap for baby .mp3",
-     {980, 60},
-     10,
-     -1500,
-     false},
-    {9,
-     30,
-     "phase4_Char_Goggolas_0.png",
-     {419, 630},
-     10,
-     true,
-     "phase4_Char_Goggolas_%d.png",
-     Wear::TakeOff,
-     false,
-     {419, 640},
-     "2.sparkle for goggle.mp3",
-     "let's select the glares for baby .mp3",
-     {770, 60},
-     5,
-     -1200,
-     false},
-    {10,
-     60,
-     "phase4_char_T-shirt_6.png",
-     {419, 375},
-     10,
-     true,
-     "phase4_char_T-shirt_%d.png",
-     Wear::TShirt,
-     false,
-     {426, 367},
-     "3.sparkle for dress.mp3",
-     "select the t-shirt for baby .mp3",
-     {980, 60},
-     15,
-     -1500,
-     false},
-    {10,
-     40,
-     "phase4_Diper.png",
-     {430, 331},
-     9,
-     false,
-     "phase4_chart_Pant_%d.png",
-     Wear::Pants,
-     false,
-     {413, 308},
-     "4.sparkle for pant.mp3",
-     "let's choose the botoms for baby .mp3",
-     {1000, 60},
-     5,
-     -1500,
-     false},
-    {10,
-     50,
-     "phase4_char_shoes_0.png",
-     {419, 285},
-     12,
-     true,
-     "phase4_char_shoes_%d.png",
-     Wear::TakeOff,
-     false,
-     {322, 284},
-     "5.sparkle for shoes.mp3",
-     "let's choose the pair of shoes .mp3",
-     {1250, 60},
-     10,
-     -1500,
-     true},
+constexpr StripRow kStrips[phase4_dres_up::kCategories] = {
+    {10, 20, {980, 60}, 10, -1500, false},  // cap
+    {9, 30, {770, 60}, 5, -1200, false},    // goggles
+    {10, 60, {980, 60}, 15, -1500, false},  // T-shirt
+    {10, 40, {1000, 60}, 5, -1500, false},  // pants
+    {10, 50, {1250, 60}, 10, -1500, true},  // shoes
+};
+
+// A category's sounds and sparkle.
+struct CueRow {
+    Vec2 sparkleAt;
+    const char* sparkleSound;
+    const char* prompt;  // at the category's first opening
+};
+
+constexpr CueRow kCues[phase4_dres_up::kCategories] = {
+    {{421, 853}, "1. sparkle for cap.mp3", "let's choose the cap for baby .mp3"},
+    {{419, 640}, "2.sparkle for goggle.mp3", "let's select the glares for baby .mp3"},
+    {{426, 367}, "3.sparkle for dress.mp3", "select the t-shirt for baby .mp3"},
+    {{413, 308}, "4.sparkle for pant.mp3", "let's choose the botoms for baby .mp3"},
+    {{322, 284}, "5.sparkle for shoes.mp3", "let's choose the pair of shoes .mp3"},
 };
 
 constexpr const char* kThumbnailImage = "phase4_%ddress_%d.png";
@@ -170,30 +122,28 @@ Vec2 tShirtAt(int item) {
     return {419, 375};
 }
 
-// A compliment draws r and says the line for r modulo the divisor (null: silence).
-constexpr int kMostRemainders = 14;
+// A compliment draws r and says the line for r modulo the divisor; other
+// remainders stay silent.
+struct ComplimentLine {
+    unsigned remainder;
+    const char* sound;  // null past the row's last line
+};
 struct ComplimentRow {
     unsigned divisor;
-    const char* byRemainder[kMostRemainders];
+    ComplimentLine lines[6];
 };
 
-constexpr const char* kBeautiful = "beautiful .mp3";
 constexpr const char* kNice = "nice .mp3";
 constexpr const char* kSuitable = "suitable .mp3";
 constexpr const char* kWow = "wow .mp3";
 constexpr const char* kCute = "cute 1 .mp3";
-constexpr const char* kGood = "look so good .mp3";
 
 constexpr ComplimentRow kCompliments[phase4_dres_up::kCategories] = {
-    {10,
-     {kBeautiful, nullptr, kNice, nullptr, kNice, nullptr, nullptr, kSuitable, nullptr,
-      kBeautiful}},
-    {10, {kSuitable, nullptr, "nice glares .mp3", nullptr, nullptr, nullptr, nullptr, kNice}},
-    {10,
-     {kCute, nullptr, "nice design .mp3", nullptr, nullptr, kCute, nullptr, nullptr,
-      "awesome colors .mp3"}},
-    {14, {kSuitable, nullptr, kWow, nullptr, nullptr, kNice, nullptr, kWow}},
-    {10, {"great color .mp3", nullptr, kGood, nullptr, kWow, nullptr, kGood}},
+    {10, {{0, "beautiful .mp3"}, {9, "beautiful .mp3"}, {2, kNice}, {4, kNice}, {7, kSuitable}}},
+    {10, {{0, kSuitable}, {2, "nice glares .mp3"}, {7, kNice}}},
+    {10, {{0, kCute}, {5, kCute}, {2, "nice design .mp3"}, {8, "awesome colors .mp3"}}},
+    {14, {{0, kSuitable}, {2, kWow}, {7, kWow}, {5, kNice}}},
+    {10, {{0, "great color .mp3"}, {2, "look so good .mp3"}, {6, "look so good .mp3"}, {4, kWow}}},
 };
 
 using Routine = void (phase4_dres_up::*)(float);
@@ -305,8 +255,16 @@ const std::vector<std::string> kRightBlink = {
     "phase4_char_R_eye_ani_1.png", "phase4_char_R_eye_ani_2.png", "phase4_char_R_eye_less.png"};
 constexpr float kBlinkFrame = 0.1f;
 
-const CategoryRow& row(int c) {
-    return kCategoryRows[c - 1];
+const GarmentRow& garmentRow(int c) {
+    return kGarments[c - 1];
+}
+
+const StripRow& stripRow(int c) {
+    return kStrips[c - 1];
+}
+
+const CueRow& cues(int c) {
+    return kCues[c - 1];
 }
 
 bool isCategory(int c) {
@@ -426,13 +384,13 @@ void phase4_dres_up::buildGarments() {
     babyLayer_ = baby.get();
     addChild(baby, kBabyZ);
     for (int c = 1; c <= kCategories; ++c) {
-        const CategoryRow& r = row(c);
-        auto garment = eng::Sprite::create(r.garment);
+        const GarmentRow& r = garmentRow(c);
+        auto garment = eng::Sprite::create(r.image);
         garment->setScale(eng::fx(), eng::fy());
-        garment->setPosition(design(r.garmentAt));
-        if (r.startsTransparent) garment->setOpacity(0);
+        garment->setPosition(design(r.at));
+        if (r.wear != Wear::Pants) garment->setOpacity(0);
         garments_[index(c)] = garment.get();
-        babyLayer_->addChild(garment, r.garmentZ);
+        babyLayer_->addChild(garment, r.z);
     }
 }
 
@@ -523,9 +481,9 @@ void phase4_dres_up::tryThumbnail(eng::MenuItem* item) {
     if (!isCategory(current_)) return;
     const int c = current_;
     categoryButton(c)->setSelected(true);
-    const int i = item->getTag() - row(c).firstItemTag;
-    if (i < 0 || i >= row(c).items || !firedInView(item, c)) return;
-    switch (row(c).wear) {
+    const int i = item->getTag() - stripRow(c).firstItemTag;
+    if (i < 0 || i >= stripRow(c).items || !firedInView(item, c)) return;
+    switch (garmentRow(c).wear) {
         case Wear::TakeOff:
             wearOrTakeOff(c, i, item);
             break;
@@ -592,7 +550,7 @@ void phase4_dres_up::shooseScroll() {
 }
 
 void phase4_dres_up::buildStrip(int c) {
-    const CategoryRow& r = row(c);
+    const StripRow& r = stripRow(c);
     showOnlyPanel(c);
 
     std::vector<eng::Ptr<eng::MenuItem>> items;
@@ -605,11 +563,11 @@ void phase4_dres_up::buildStrip(int c) {
     }
     auto menu = MenuPanel::createWithArray(items);
     menu->alignItemsHorizontallyWithPadding(kThumbnailPadding);
-    menu->setPosition(r.stripMenuAt);
+    menu->setPosition(r.menuAt);
 
     eng::ScrollView* view = strip(c);
     eng::Node* container = view->getContainer();
-    container->setPosition(r.startXIsDesign ? r.containerStartX * eng::fx() : r.containerStartX, 0);
+    container->setPosition(r.startXIsDesign ? r.startX * eng::fx() : r.startX, 0);
     container->addChild(menu);
 
     const eng::Size item = items.front()->getContentSize();
@@ -636,40 +594,40 @@ void phase4_dres_up::wearOrTakeOff(int c, int i, eng::MenuItem* thumbnail) {
     thumbnail->runAction(press());
     if (g->getOpacity() == 0) ++wornCount_;
     g->setOpacity(255);
-    g->setTexture(numbered(row(c).wornTexture, i));
-    if (row(c).hops) g->runAction(eng::JumpBy::create(0.5f, {0, 0}, 20, 3));
+    g->setTexture(numbered(garmentRow(c).wornTexture, i));
+    if (c == kCap) g->runAction(eng::JumpBy::create(0.5f, {0, 0}, 20, 3));
     celebrate(c, i);
 }
 
 void phase4_dres_up::wearTShirt(int i, eng::MenuItem* thumbnail) {
-    constexpr int c = 3;
+    constexpr int c = kShirt;
     if (i == worn_[index(c)]) return;
     eng::Sprite* shirt = garment(c);
     thumbnail->runAction(press());
     if (shirt->getOpacity() == 0) ++wornCount_;
     shirt->setPosition(design(tShirtAt(i)));
     shirt->setOpacity(255);
-    shirt->setTexture(numbered(row(c).wornTexture, i));
+    shirt->setTexture(numbered(garmentRow(c).wornTexture, i));
     celebrate(c, i);
 }
 
 void phase4_dres_up::wearPants(int i, eng::MenuItem* thumbnail) {
-    constexpr int c = 4;
+    constexpr int c = kPants;
     if (i == worn_[index(c)]) return;
     if (!pantsCounted_) {
         pantsCounted_ = true;
         ++wornCount_;
     }
-    garment(3)->setLocalZOrder(kShirtUnderPantsZ);
+    garment(kShirt)->setLocalZOrder(kShirtUnderPantsZ);
     thumbnail->runAction(press());
-    garment(c)->setTexture(numbered(row(c).wornTexture, i));
+    garment(c)->setTexture(numbered(garmentRow(c).wornTexture, i));
     celebrate(c, i);
 }
 
 void phase4_dres_up::celebrate(int c, int i) {
-    particles_->particleShow(false, row(c).sparkleAt);
+    particles_->particleShow(false, cues(c).sparkleAt);
     worn_[index(c)] = i;
-    playEffect(row(c).sparkleSound);
+    playEffect(cues(c).sparkleSound);
     if (complimentPending_) return;
     complimentPending_ = true;
     scheduleOnce(kComplimentRoutines[index(c)], 0);
@@ -693,7 +651,7 @@ void phase4_dres_up::p4_SoundCompCnt(float) {
 
 void phase4_dres_up::p4_allSound(float) {
     eng::audio().stopAllEffects();
-    if (isCategory(promptCategory_)) playEffect(row(promptCategory_).prompt);
+    if (isCategory(promptCategory_)) playEffect(cues(promptCategory_).prompt);
 }
 
 void phase4_dres_up::p4_stopSound(float) {
@@ -703,7 +661,12 @@ void phase4_dres_up::p4_stopSound(float) {
 void phase4_dres_up::speakCompliment(int c) {
     const ComplimentRow& compliment = kCompliments[index(c)];
     const unsigned r = eng::random().next() % compliment.divisor;
-    if (const char* line = compliment.byRemainder[r]) playEffect(line);
+    for (const ComplimentLine& line : compliment.lines) {
+        if (line.sound && line.remainder == r) {
+            playEffect(line.sound);
+            return;
+        }
+    }
 }
 
 void phase4_dres_up::p4_appriCap(float) {
