@@ -2,6 +2,7 @@
 
 #include "Classes/Care_View.h"
 #include "Classes/Phase1_toddle_trail.h"
+#include "Classes/phase4_dres_up.h"
 #include "Classes/sand_castle.h"
 #include "Classes/swim_view.h"
 
@@ -24,7 +25,7 @@ const std::array<LevelRow, 11> kLevels = {{
     {&Care_View::scene, true, nullptr},
 
     // 4 dress-up
-    {nullptr, true, nullptr},
+    {&phase4_dres_up::scene, true, nullptr},
 
     // 5 feeding
     {nullptr, true, &restoreFeedingGlobals},
