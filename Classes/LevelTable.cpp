@@ -1,6 +1,7 @@
 #include "Classes/LevelTable.h"
 
 #include "Classes/Care_View.h"
+#include "Classes/Hugs_view.h"
 #include "Classes/Phase1_toddle_trail.h"
 
 #include "Classes/Food_View.h"
@@ -31,7 +32,7 @@ const std::array<LevelRow, 11> kLevels = {{
     {nullptr, false, nullptr},
 
     // 7 hugs
-    {nullptr, false, nullptr},
+    {&Hugs_view::scene, false, nullptr},
 
     // 8 room decoration
     {nullptr, true, nullptr},

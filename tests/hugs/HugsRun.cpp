@@ -10,7 +10,7 @@ std::string pictureName(int frame) {
     return name;
 }
 
-int shownPicture(const Run& run) {
+int shownPicture(const HugsRun& run) {
     std::string shown = run.level().standUpPicture()->imageName();
     for (int frame = 0; frame <= Hugs_view::kLastFrame; ++frame) {
         if (shown == pictureName(frame)) return frame;
@@ -18,7 +18,13 @@ int shownPicture(const Run& run) {
     return -1;
 }
 
-eng::Vec2 moveAlong(Run& run, eng::Vec2 at, const std::vector<Leg>& legs, int finger) {
+harness::LevelOptions withStoredLevel(int level) {
+    harness::LevelOptions options;
+    options.storedLevel = level;
+    return options;
+}
+
+eng::Vec2 moveAlong(HugsRun& run, eng::Vec2 at, const std::vector<Leg>& legs, int finger) {
     for (const Leg& leg : legs) {
         for (int i = 0; i < leg.count; ++i) {
             at = {at.x + leg.step.x, at.y + leg.step.y};
@@ -28,25 +34,25 @@ eng::Vec2 moveAlong(Run& run, eng::Vec2 at, const std::vector<Leg>& legs, int fi
     return at;
 }
 
-eng::Vec2 stroke(Run& run, eng::Vec2 from, const std::vector<Leg>& legs, int finger) {
+eng::Vec2 stroke(HugsRun& run, eng::Vec2 from, const std::vector<Leg>& legs, int finger) {
     run.down(from.x, from.y, finger);
     return moveAlong(run, from, legs, finger);
 }
 
-void standUp(Run& run) {
+void standUp(HugsRun& run) {
     eng::Vec2 end = stroke(run, kStrokeStart, {{Hugs_view::kLastFrame, kUp}});
     run.up(end.x, end.y);
     run.wait(kGrowSeconds);
 }
 
-void kiss(Run& run, int count, double gap) {
+void kiss(HugsRun& run, int count, double gap) {
     for (int i = 0; i < count; ++i) {
         run.tap(kKissPoint.x, kKissPoint.y);
         if (i + 1 < count) run.wait(gap);
     }
 }
 
-std::vector<double> playTimes(const Run& run, const std::string& file) {
+std::vector<double> playTimes(const HugsRun& run, const std::string& file) {
     std::vector<double> times;
     for (const eng::Json& e : run.events("sound")) {
         if (e["op"] == "play" && e["file"] == file) times.push_back(e["t"].get<double>());
@@ -54,7 +60,7 @@ std::vector<double> playTimes(const Run& run, const std::string& file) {
     return times;
 }
 
-bool pictureBusy(const Run& run) {
+bool pictureBusy(const HugsRun& run) {
     return run.level().standUpPicture()->getNumberOfRunningActions() > 0;
 }
 

@@ -1,5 +1,7 @@
 // Kisses: only the middle of the face counts, each leaves a turned mark that
 // fades, fills the bar by 5 and moves the heart along it.
+#include "engine/director/DesignCanvas.h"
+#include "engine/input/Touch.h"
 #include "tests/hugs/HugsRun.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +20,7 @@ protected:
         return run_.nodesShowing("hugs_view_pink-kiss-mark-hi.png");
     }
 
-    Run run_{kLevel};
+    HugsRun run_{kLevel};
 };
 
 TEST_F(Kisses, CheeksInsideTheFaceAreNotKisses) {
@@ -46,7 +48,7 @@ TEST_F(Kisses, MarksTurnByTheDrawAndFadeWhereTheyLanded) {
     const float turns[] = {0, 180, 450, 20, 50};
     for (std::size_t i = 0; i < shown.size(); ++i) {
         EXPECT_FLOAT_EQ(shown[i]->getRotation(), turns[i]) << "mark " << i;
-        eng::Vec2 at = Run::designPosition(shown[i]);
+        eng::Vec2 at = HugsRun::designPosition(shown[i]);
         EXPECT_NEAR(at.x, points[i].x, 0.01) << "mark " << i;
         EXPECT_NEAR(at.y, points[i].y, 0.01) << "mark " << i;
         EXPECT_FLOAT_EQ(shown[i]->getScaleX(), 0.2f);
@@ -63,8 +65,8 @@ TEST_F(Kisses, HeartFollowsTheBarAndStaysAtNinetyFive) {
     for (int i = 0; i < 20; ++i) {
         kiss(run_, 1, 0);
         EXPECT_EQ(run_.level().percent(), 5 * (i + 1));
-        EXPECT_NEAR(Run::designPosition(run_.level().heart()).x, heartX[i], 0.01) << "kiss " << i;
-        EXPECT_NEAR(Run::designPosition(run_.level().heart()).y, 930, 0.01) << "kiss " << i;
+        EXPECT_NEAR(HugsRun::designPosition(run_.level().heart()).x, heartX[i], 0.01) << "kiss " << i;
+        EXPECT_NEAR(HugsRun::designPosition(run_.level().heart()).y, 930, 0.01) << "kiss " << i;
         run_.wait(0.1);
     }
 }

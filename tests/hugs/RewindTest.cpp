@@ -8,19 +8,19 @@ namespace hugs_test {
 namespace {
 
 // Lifts a stroke at picture `frame`; returns the game time of the lift.
-double liftAt(Run& run, int frame) {
+double liftAt(HugsRun& run, int frame) {
     eng::Vec2 end = stroke(run, kStrokeStart, {{frame, kUp}});
     EXPECT_EQ(run.level().frameNumber(), frame);
     run.up(end.x, end.y);
     return run.now();
 }
 
-void waitUntilTime(Run& run, double t) {
+void waitUntilTime(HugsRun& run, double t) {
     run.wait(t - run.now());
 }
 
 TEST(Rewind, LocksTouchesForASecondAndStrokesUntilItEnds) {
-    Run run(kLevel);
+    HugsRun run(kLevel);
     run.wait(0.5);
     double lifted = liftAt(run, 12);
     Hugs_view& level = run.level();
@@ -51,7 +51,7 @@ TEST(Rewind, LocksTouchesForASecondAndStrokesUntilItEnds) {
 }
 
 TEST(Rewind, ShowsThePicturesBackToTheFirst) {
-    Run run(kLevel);
+    HugsRun run(kLevel);
     run.wait(0.5);
     liftAt(run, 12);
     std::vector<int> shown;
@@ -65,13 +65,15 @@ TEST(Rewind, ShowsThePicturesBackToTheFirst) {
     for (std::size_t i = 0; i < shown.size(); ++i) {
         EXPECT_GE(shown[i], 0) << "frame " << i << " shows no stand-up picture";
         EXPECT_LE(shown[i], 12) << "frame " << i;
-        if (i > 0) EXPECT_LE(shown[i], shown[i - 1]) << "frame " << i << " goes up again";
+        if (i > 0) {
+            EXPECT_LE(shown[i], shown[i - 1]) << "frame " << i << " goes up again";
+        }
     }
     EXPECT_FALSE(pictureBusy(run));
 }
 
 TEST(Rewind, ReleasedDuringTheBlinkLeavesThePictureAndStartsOverFromTheFirst) {
-    Run run(kLevel);
+    HugsRun run(kLevel);
     // The picture blinks at 5 s for 0.2 s; hold the stroke over that moment.
     run.wait(4.0);
     eng::Vec2 end = stroke(run, kStrokeStart, {{8, kUp}});
@@ -91,7 +93,7 @@ TEST(Rewind, ReleasedDuringTheBlinkLeavesThePictureAndStartsOverFromTheFirst) {
 }
 
 TEST(Rewind, TheBlinkRefusesAStrokeWhileItRuns) {
-    Run run(kLevel);
+    HugsRun run(kLevel);
     run.wait(5.05);
     ASSERT_TRUE(pictureBusy(run));
     stroke(run, kStrokeStart, {{3, kUp}});

@@ -22,11 +22,11 @@ protected:
         run_.emplace(kLevel);
         run_->wait(0.5);
     }
-    std::optional<Run> run_;
+    std::optional<HugsRun> run_;
 };
 
 TEST_F(Screenshot, StandUpPictureMidStroke) {
-    Run& run = *run_;
+    HugsRun& run = *run_;
     stroke(run, kStrokeStart, {{20, kUp}});
     ASSERT_EQ(shownPicture(run), 20);
     auto file = harness::screenshotPath("hugs_standing_up_mid_stroke.png");
@@ -39,7 +39,7 @@ TEST_F(Screenshot, StandUpPictureMidStroke) {
 }
 
 TEST_F(Screenshot, StandingBabyWithHalfTheHeartsAndKissMarks) {
-    Run& run = *run_;
+    HugsRun& run = *run_;
     standUp(run);
     run.render();
     eng::Color4B emptyBar = run.pixelAt({300, 933});

@@ -14,17 +14,17 @@ namespace {
 
 constexpr const char* kSadRoll = "eyeball_rotation_sad.mp3";
 
-bool audible(const Run& run, const std::string& file) {
+bool audible(const HugsRun& run, const std::string& file) {
     auto now = run.audibleEffects();
     return std::find(now.begin(), now.end(), file) != now.end();
 }
 
-bool onLevelScreen(const Run& run) {
+bool onLevelScreen(const HugsRun& run) {
     return dynamic_cast<levelscreen*>(&run.layer()) != nullptr;
 }
 
 TEST(Sound, EyeRollLoopStopsBeforeTheLevelScreen) {
-    Run run(kLevel);
+    HugsRun run(kLevel);
     run.forceRandom({2});
     run.wait(5.1);
     ASSERT_TRUE(audible(run, kSadRoll)) << "the first idle rolls the eyes, sadly";
@@ -40,7 +40,7 @@ TEST(Sound, EyeRollLoopStopsBeforeTheLevelScreen) {
 }
 
 TEST(Sound, EyeRollLoopsPlayWithTheSoundOff) {
-    Run run(kLevel);
+    HugsRun run(kLevel);
     run.forceRandom({3});
     sound_flag = 0;
     run.wait(5.1);
@@ -49,14 +49,14 @@ TEST(Sound, EyeRollLoopsPlayWithTheSoundOff) {
 }
 
 // A fresh level built with the sound switched off (the run opened one with it on).
-void reopenWithSoundOff(Run& run) {
+void reopenWithSoundOff(HugsRun& run) {
     sound_flag = 0;
     eng::director().replaceScene(Hugs_view::scene());
     run.wait(0);
 }
 
 TEST(Sound, SwitchedOffTheLevelIsSilentButCompletes) {
-    Run run(kLevel, {.storedLevel = 7});
+    HugsRun run(kLevel, withStoredLevel(7));
     reopenWithSoundOff(run);
     std::size_t before = run.playedEffects().size();
     double built = run.now();
@@ -89,7 +89,7 @@ class IdleVoice : public ::testing::TestWithParam<IdleVoiceCase> {};
 TEST_P(IdleVoice, CallsTheChildWhileNoStrokeHasStarted) {
     const char* const voices[] = {"baby is waiting.mp3", "hey where are you .mp3",
                                   "where are you baby wants to play with you.mp3"};
-    Run run(kLevel);
+    HugsRun run(kLevel);
     run.forceRandom({0, 0, GetParam().draw});
     if (GetParam().strokeAtSix) {
         run.wait(6);
@@ -117,7 +117,7 @@ class FacePrompt : public ::testing::TestWithParam<unsigned> {};
 TEST_P(FacePrompt, AsksForAKissOnceTheBabyStands) {
     const char* const prompts[] = {"tap on the chicks .mp3", "tap on the fore head .mp3",
                                    "tap on the face .mp3"};
-    Run run(kLevel);
+    HugsRun run(kLevel);
     run.wait(0.5);
     run.forceRandom({GetParam()});
     standUp(run);
@@ -130,7 +130,7 @@ TEST_P(FacePrompt, AsksForAKissOnceTheBabyStands) {
 INSTANTIATE_TEST_SUITE_P(Hugs, FacePrompt, ::testing::Values(0u, 1u, 2u));
 
 TEST(Sound, OpeningVoiceAndTheCornerMenuLeavingStopsTheLoop) {
-    Run run(kLevel);
+    HugsRun run(kLevel);
     EXPECT_EQ(run.timesPlayed("MOVE THE FINGER ON THE ARROW.mp3"), 1);
     run.forceRandom({2});
     run.wait(5.1);

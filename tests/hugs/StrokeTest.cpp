@@ -17,7 +17,7 @@ struct StrokeCase {
 class Stroke : public ::testing::TestWithParam<StrokeCase> {};
 
 TEST_P(Stroke, ShowsThePictureItEarned) {
-    Run run(kLevel);
+    HugsRun run(kLevel);
     run.wait(0.5);
     stroke(run, kStrokeStart, GetParam().legs);
     Hugs_view& level = run.level();
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Stroke, OnlyStartsOnTheBaby) {
-    Run run(kLevel);
+    HugsRun run(kLevel);
     run.wait(0.5);
     stroke(run, {700, 800}, {{10, kUp}});
     EXPECT_FALSE(run.level().isDragging());
@@ -56,7 +56,7 @@ TEST(Stroke, OnlyStartsOnTheBaby) {
 }
 
 TEST(Stroke, ReachesTheLastPictureAndTheBabyStandsLarge) {
-    Run run(kLevel);
+    HugsRun run(kLevel);
     run.wait(0.5);
     Hugs_view& level = run.level();
     eng::Vec2 end = stroke(run, kStrokeStart, {{Hugs_view::kLastFrame, kUp}});
@@ -75,21 +75,21 @@ TEST(Stroke, ReachesTheLastPictureAndTheBabyStandsLarge) {
     EXPECT_FALSE(level.standUpPicture()->isVisible());
     EXPECT_TRUE(level.baby()->isVisible());
     EXPECT_FLOAT_EQ(level.baby()->getScale(), 1.4f);
-    EXPECT_NEAR(Run::designPosition(level.baby()).y, -628, 0.01);
-    EXPECT_NEAR(Run::designPosition(level.standUpPicture()).y, 512 - 400, 0.01);
+    EXPECT_NEAR(HugsRun::designPosition(level.baby()).y, -628, 0.01);
+    EXPECT_NEAR(HugsRun::designPosition(level.standUpPicture()).y, 512 - 400, 0.01);
     EXPECT_FLOAT_EQ(level.standUpPicture()->getScale(), 2.4f);
 }
 
 // A second finger, however it lands, neither stalls nor ends the stroke.
 struct Interference {
     const char* name;
-    void (*during)(Run& run);
+    void (*during)(HugsRun& run);
 };
 
 class SecondFinger : public ::testing::TestWithParam<Interference> {};
 
 TEST_P(SecondFinger, LeavesTheStrokeToTheFirst) {
-    Run run(kLevel);
+    HugsRun run(kLevel);
     run.wait(0.5);
     eng::Vec2 at = stroke(run, kStrokeStart, {{20, kUp}});
     GetParam().during(run);
@@ -103,20 +103,20 @@ TEST_P(SecondFinger, LeavesTheStrokeToTheFirst) {
 INSTANTIATE_TEST_SUITE_P(
     Hugs, SecondFinger,
     ::testing::Values(Interference{"TapsFarAway",
-                                   [](Run& run) {
+                                   [](HugsRun& run) {
                                        run.down(700, 800, 1);
                                        run.up(700, 800, 1);
                                    }},
-                      Interference{"PalmRestsOnTheBaby", [](Run& run) { run.down(500, 150, 1); }},
+                      Interference{"PalmRestsOnTheBaby", [](HugsRun& run) { run.down(500, 150, 1); }},
                       Interference{"StrokesUpItself",
-                                   [](Run& run) {
+                                   [](HugsRun& run) {
                                        stroke(run, {540, 210}, {{10, kUp}}, 1);
                                        run.up(540, 320, 1);
                                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Stroke, CancelledByTheBackgroundEndsLikeALift) {
-    Run run(kLevel);
+    HugsRun run(kLevel);
     run.wait(0.5);
     stroke(run, kStrokeStart, {{10, kUp}});
     run.background();

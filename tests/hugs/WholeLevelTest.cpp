@@ -22,7 +22,7 @@ struct EventAt {
 
 // Every event of the trace that `match` accepts, in order.
 template <class Match>
-std::vector<EventAt> find(const Run& run, Match match) {
+std::vector<EventAt> find(const HugsRun& run, Match match) {
     std::vector<EventAt> found;
     std::vector<eng::Json> all = run.events({});
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -32,7 +32,7 @@ std::vector<EventAt> find(const Run& run, Match match) {
 }
 
 TEST(WholeLevel, StandKissTwentyTimesAndReturnToTheLevelScreen) {
-    Run run(kLevel, {.storedLevel = 7});
+    HugsRun run(kLevel, withStoredLevel(7));
     Hugs_view& level = run.level();
 
     // Before the stroke the face takes no kiss (the tap may start and end a stroke).
@@ -60,7 +60,7 @@ TEST(WholeLevel, StandKissTwentyTimesAndReturnToTheLevelScreen) {
     kiss(run, 19, 0.5);
     EXPECT_EQ(level.percent(), 95);
     EXPECT_FLOAT_EQ(level.heartBar()->getPercentage(), 95);
-    EXPECT_NEAR(Run::designPosition(level.heart()).x, 582, 0.01);
+    EXPECT_NEAR(HugsRun::designPosition(level.heart()).x, 582, 0.01);
     EXPECT_FALSE(level.isCompleted());
     EXPECT_EQ(run.timesPlayed("particle.mp3"), 0);
 
@@ -68,7 +68,7 @@ TEST(WholeLevel, StandKissTwentyTimesAndReturnToTheLevelScreen) {
     kiss(run, 1, 0);
     EXPECT_EQ(level.percent(), 100);
     EXPECT_FLOAT_EQ(level.heartBar()->getPercentage(), 100);
-    EXPECT_NEAR(Run::designPosition(level.heart()).x, 585, 0.01);
+    EXPECT_NEAR(HugsRun::designPosition(level.heart()).x, 585, 0.01);
     EXPECT_EQ(run.timesPlayed("kiss_fx.mp3"), 20);
     EXPECT_EQ(run.nodesShowing("hugs_view_pink-kiss-mark-hi.png").size(), 20u);
     EXPECT_EQ(run.timesPlayed("particle.mp3"), 1);
@@ -116,7 +116,8 @@ TEST(WholeLevel, StandKissTwentyTimesAndReturnToTheLevelScreen) {
         return e["ev"] == "scene" && e["op"] == "replace" && e["layer"] == "levelscreen";
     });
     ASSERT_EQ(replaced.size(), 1u);
-    EXPECT_NEAR(replaced[0].t, done + 5.0, kFrame);
+    // A timer counts from the frame after it was set; the trace rounds to milliseconds.
+    EXPECT_NEAR(replaced[0].t, done + 5.0, 1.5 * kFrame);
     auto stops = find(run, [](const eng::Json& e) {
         return e["ev"] == "sound" && e["op"] == "stop_all";
     });
@@ -133,7 +134,7 @@ TEST(WholeLevel, StandKissTwentyTimesAndReturnToTheLevelScreen) {
 }
 
 TEST(WholeLevel, ReplayingWithLaterLevelsOpenKeepsTheProgress) {
-    Run run(kLevel, {.storedLevel = 9});
+    HugsRun run(kLevel, withStoredLevel(9));
     run.wait(0.5);
     standUp(run);
     kiss(run, 20, 0.3);
