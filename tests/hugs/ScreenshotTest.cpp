@@ -44,8 +44,9 @@ TEST_F(Screenshot, StandingBabyWithHalfTheHeartsAndKissMarks) {
     run.render();
     eng::Color4B emptyBar = run.pixelAt({300, 933});
     eng::Color4B farEnd = run.pixelAt({560, 933});
-    const eng::Vec2 kisses[] = {{408, 400}, {360, 460}, {450, 470}, {400, 330}, {440, 390},
-                                {370, 390}, {420, 440}, {380, 350}, {430, 340}, {410, 470}};
+    // Spread over the face, clear of both cheeks.
+    const eng::Vec2 kisses[] = {{408, 400}, {340, 600}, {470, 600}, {408, 620}, {330, 220},
+                                {480, 220}, {408, 180}, {405, 290}, {360, 420}, {455, 420}};
     for (eng::Vec2 p : kisses) {
         run.tap(p.x, p.y);
         run.wait(0.05);

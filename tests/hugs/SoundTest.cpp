@@ -83,6 +83,9 @@ struct IdleVoiceCase {
     const char* voice;  // null: none
     bool strokeAtSix;
 };
+void PrintTo(const IdleVoiceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class IdleVoice : public ::testing::TestWithParam<IdleVoiceCase> {};
 

@@ -13,6 +13,9 @@ struct StrokeCase {
     std::vector<Leg> legs;
     int picture;
 };
+void PrintTo(const StrokeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Stroke : public ::testing::TestWithParam<StrokeCase> {};
 
@@ -85,6 +88,9 @@ struct Interference {
     const char* name;
     void (*during)(HugsRun& run);
 };
+void PrintTo(const Interference& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SecondFinger : public ::testing::TestWithParam<Interference> {};
 
@@ -110,8 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Interference{"PalmRestsOnTheBaby", [](HugsRun& run) { run.down(500, 150, 1); }},
                       Interference{"StrokesUpItself",
                                    [](HugsRun& run) {
-                                       stroke(run, {540, 210}, {{10, kUp}}, 1);
-                                       run.up(540, 320, 1);
+                                       // From just beside the first finger's last advance.
+                                       eng::Vec2 end = stroke(run, {535, 425}, {{10, kUp}}, 1);
+                                       run.up(end.x, end.y, 1);
                                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
