@@ -69,9 +69,9 @@ struct HeartStop {
     float x;
 };
 constexpr HeartStop kHeartStops[] = {
-    {5, 208},   {10, 212},  {15, 233},  {20, 260},  {25, 286},  {30, 311},  {35, 330},
-    {40, 355},  {45, 382},  {50, 407},  {55, 431},  {60, 454},  {65, 480},  {70, 504},
-    {75, 530},  {80, 556},  {85, 579},  {90, 582},  {100, 585},
+    {5, 208},  {10, 212}, {15, 233}, {20, 260}, {25, 286},  {30, 311}, {35, 330},
+    {40, 355}, {45, 382}, {50, 407}, {55, 431}, {60, 454},  {65, 480}, {70, 504},
+    {75, 530}, {80, 556}, {85, 579}, {90, 582}, {100, 585},
 };
 
 // A kiss mark turns by one of these, drawn at random.
@@ -200,7 +200,8 @@ void Hugs_view::buildArrow() {
     addChild(arrow, 1000);
     arrow_->runAction(eng::RepeatForever::create(eng::Sequence::create(
         {eng::MoveTo::create(1.0f, eng::designPoint(kArrowTop.x, kArrowTop.y)),
-         eng::FadeOut::create(0.5f), eng::Place::create(eng::designPoint(kArrowFoot.x, kArrowFoot.y)),
+         eng::FadeOut::create(0.5f),
+         eng::Place::create(eng::designPoint(kArrowFoot.x, kArrowFoot.y)),
          eng::FadeIn::create(0.2f)})));
 }
 
@@ -220,9 +221,10 @@ void Hugs_view::buildZones() {
         Vec2 at;
         int z;
     };
-    static constexpr ZoneRow kZones[] = {{&Hugs_view::faceZone_, "dumy.png", {408, 400}, 2000},
-                                         {&Hugs_view::leftZone_, "left_dumy.png", {217, 418}, 20001},
-                                         {&Hugs_view::rightZone_, "right_dumy.png", {593, 428}, 20001}};
+    static constexpr ZoneRow kZones[] = {
+        {&Hugs_view::faceZone_, "dumy.png", {408, 400}, 2000},
+        {&Hugs_view::leftZone_, "left_dumy.png", {217, 418}, 20001},
+        {&Hugs_view::rightZone_, "right_dumy.png", {593, 428}, 20001}};
     for (const ZoneRow& row : kZones) {
         auto zone = onCanvas(row.image, row.at);
         zone->setScale(0);
@@ -366,8 +368,7 @@ void Hugs_view::fillHeart() {
     if (heart_->getPositionX() >= kHeartMoveLimit * eng::fx()) return;
     for (const HeartStop& stop : kHeartStops) {
         if (stop.percent != percent_) continue;
-        heart_->runAction(
-            eng::MoveTo::create(0.01f, {stop.x * eng::fx(), heart_->getPositionY()}));
+        heart_->runAction(eng::MoveTo::create(0.01f, {stop.x * eng::fx(), heart_->getPositionY()}));
     }
 }
 
@@ -448,7 +449,8 @@ void Hugs_view::waiting_sound(float) {
 
 void Hugs_view::appreciation_on_kiss(float) {
     if (!soundOn()) return;
-    voice(eng::random().next() % 2 == 1 ? "the baby is happy .mp3" : "baby is liking it .mp3");
+    eng::audio().playEffect(eng::random().next() % 2 == 1 ? "the baby is happy .mp3"
+                                                          : "baby is liking it .mp3");
 }
 
 void Hugs_view::appreciation_sound_variable(float) {

@@ -56,8 +56,8 @@ TEST(Build, LaysTheNodesOutInOrder) {
     EXPECT_EQ(spHug->getLocalZOrder(), 250);
 
     Hugs_view& level = run.level();
-    for (eng::Node* zone : {run.node("dumy.png"), run.node("left_dumy.png"),
-                            run.node("right_dumy.png")}) {
+    for (eng::Node* zone :
+         {run.node("dumy.png"), run.node("left_dumy.png"), run.node("right_dumy.png")}) {
         EXPECT_FALSE(zone->isVisible());
         EXPECT_EQ(zone->getScaleX(), 0);
     }

@@ -65,7 +65,8 @@ TEST_F(Kisses, HeartFollowsTheBarAndStaysAtNinetyFive) {
     for (int i = 0; i < 20; ++i) {
         kiss(run_, 1, 0);
         EXPECT_EQ(run_.level().percent(), 5 * (i + 1));
-        EXPECT_NEAR(HugsRun::designPosition(run_.level().heart()).x, heartX[i], 0.01) << "kiss " << i;
+        EXPECT_NEAR(HugsRun::designPosition(run_.level().heart()).x, heartX[i], 0.01)
+            << "kiss " << i;
         EXPECT_NEAR(HugsRun::designPosition(run_.level().heart()).y, 930, 0.01) << "kiss " << i;
         run_.wait(0.1);
     }

@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
     Hugs, IdleVoice,
     ::testing::Values(IdleVoiceCase{"Waiting", 0, "baby is waiting.mp3", false},
                       IdleVoiceCase{"WhereAreYou", 1, "hey where are you .mp3", false},
-                      IdleVoiceCase{"WantsToPlay", 2, "where are you baby wants to play with you.mp3",
-                                    false},
+                      IdleVoiceCase{"WantsToPlay", 2,
+                                    "where are you baby wants to play with you.mp3", false},
                       IdleVoiceCase{"SilencedByAStroke", 1, nullptr, true}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -39,13 +39,11 @@ TEST_P(Stroke, ShowsThePictureItEarned) {
 INSTANTIATE_TEST_SUITE_P(
     Hugs, Stroke,
     ::testing::Values(
-        StrokeCase{"Sideways", {{20, {-11, 0}}}, 0},
-        StrokeCase{"Downwards", {{15, {0, -11}}}, 0},
-        StrokeCase{"ShallowDiagonal", {{39, {-12, 2}}}, 0},
-        StrokeCase{"FiveUp", {{5, kUp}}, 5},
+        StrokeCase{"Sideways", {{20, {-11, 0}}}, 0}, StrokeCase{"Downwards", {{15, {0, -11}}}, 0},
+        StrokeCase{"ShallowDiagonal", {{39, {-12, 2}}}, 0}, StrokeCase{"FiveUp", {{5, kUp}}, 5},
         StrokeCase{"DriftedTooFarSideways", {{5, kUp}, {1, {16, 11}}, {1, {0, 11}}}, 5},
-        StrokeCase{"BackOverTheLastAdvance", {{5, kUp}, {1, {16, 11}}, {1, {0, 11}}, {1, {-16, 11}}},
-                   6},
+        StrokeCase{
+            "BackOverTheLastAdvance", {{5, kUp}, {1, {16, 11}}, {1, {0, 11}}, {1, {-16, 11}}}, 6},
         StrokeCase{"TenUpIsNotMoreThanTen", {{6, {0, 10}}}, 3},
         StrokeCase{"FifteenSidewaysStillCounts", {{3, {15, 11}}}, 3}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -113,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                                        run.down(700, 800, 1);
                                        run.up(700, 800, 1);
                                    }},
-                      Interference{"PalmRestsOnTheBaby", [](HugsRun& run) { run.down(500, 150, 1); }},
+                      Interference{"PalmRestsOnTheBaby",
+                                   [](HugsRun& run) { run.down(500, 150, 1); }},
                       Interference{"StrokesUpItself",
                                    [](HugsRun& run) {
                                        // From just beside the first finger's last advance.

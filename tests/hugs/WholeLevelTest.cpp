@@ -1,8 +1,8 @@
 // The level played through: kisses count only once the baby stands, twenty of
 // them fill the heart, and the level screen follows 5 s later with level 8 open.
+#include "Classes/PageScrollLayer.h"
 #include "Classes/SettingPannel.h"
 #include "Classes/levelscreen.h"
-#include "Classes/PageScrollLayer.h"
 #include "tests/hugs/HugsRun.h"
 
 #include <gtest/gtest.h>
@@ -86,9 +86,8 @@ TEST(WholeLevel, StandKissTwentyTimesAndReturnToTheLevelScreen) {
     auto levelSets = find(run, [](const eng::Json& e) {
         return e["ev"] == "store" && e["op"] == "set" && e["key"] == "levelNoSeq";
     });
-    auto flushes = find(run, [](const eng::Json& e) {
-        return e["ev"] == "store" && e["op"] == "flush";
-    });
+    auto flushes =
+        find(run, [](const eng::Json& e) { return e["ev"] == "store" && e["op"] == "flush"; });
     ASSERT_EQ(levelSets.size(), 1u);
     EXPECT_EQ(run.events({})[levelSets[0].index]["value"], 8);
     EXPECT_DOUBLE_EQ(levelSets[0].t, done);
@@ -118,9 +117,8 @@ TEST(WholeLevel, StandKissTwentyTimesAndReturnToTheLevelScreen) {
     ASSERT_EQ(replaced.size(), 1u);
     // A timer counts from the frame after it was set; the trace rounds to milliseconds.
     EXPECT_NEAR(replaced[0].t, done + 5.0, 1.5 * kFrame);
-    auto stops = find(run, [](const eng::Json& e) {
-        return e["ev"] == "sound" && e["op"] == "stop_all";
-    });
+    auto stops =
+        find(run, [](const eng::Json& e) { return e["ev"] == "sound" && e["op"] == "stop_all"; });
     ASSERT_FALSE(stops.empty());
     EXPECT_LT(stops.back().index, replaced[0].index);
     EXPECT_DOUBLE_EQ(stops.back().t, replaced[0].t);
