@@ -38,6 +38,7 @@ TEST(WholeLevel, StandKissTwentyTimesAndReturnToTheLevelScreen) {
     // Before the stroke the face takes no kiss (the tap may start and end a stroke).
     run.wait(0.3);
     run.tap(kKissPoint.x, kKissPoint.y);
+    EXPECT_FALSE(run.touchesOn()) << "the tap on the seated baby was a stroke, lifted at once";
     run.waitUntil([&] { return run.touchesOn() && !pictureBusy(run); }, 2, "touches back");
     EXPECT_EQ(run.timesPlayed("kiss_fx.mp3"), 0);
     EXPECT_EQ(level.percent(), 0);
