@@ -1,6 +1,7 @@
 #include "Classes/LevelTable.h"
 
 #include "Classes/Care_View.h"
+#include "Classes/Hugs_view.h"
 #include "Classes/Phase1_toddle_trail.h"
 #include "Classes/phase4_dres_up.h"
 #include "Classes/sand_castle.h"
@@ -34,7 +35,7 @@ const std::array<LevelRow, 11> kLevels = {{
     {nullptr, false, nullptr},
 
     // 7 hugs
-    {nullptr, false, nullptr},
+    {&Hugs_view::scene, false, nullptr},
 
     // 8 room decoration
     {nullptr, true, nullptr},

@@ -5,6 +5,7 @@
 #include "Classes/levelscreen.h"
 #include "GameRun.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -131,10 +132,14 @@ TEST_F(LevelScreen, LevelSwitchOpensOnlyLevelsThatHaveAScene) {
         EXPECT_EQ(events("scene").size(), replacements + 1) << level;
         EXPECT_EQ(running<levelscreen>(), nullptr) << level;
         EXPECT_EQ(open_view, level);
+        // The level's own build may call the host first (the hugs level hides the button too).
         auto host = events("host");
-        ASSERT_GE(host.size(), hostCalls + 2);
-        EXPECT_EQ(host[hostCalls]["method"], "mainScreenFalse") << level;
-        EXPECT_EQ(host[hostCalls + 1]["method"], "hideMore") << level;
+        auto switchCall = std::find_if(host.begin() + static_cast<std::ptrdiff_t>(hostCalls),
+                                       host.end(), [](const eng::Json& e) {
+                                           return e["method"] == "mainScreenFalse";
+                                       });
+        ASSERT_LT(switchCall + 1, host.end()) << level;
+        EXPECT_EQ((*(switchCall + 1))["method"], "hideMore") << level;
         eng::director().replaceScene(levelscreen::scene());
         run("wait 0.1");
     }
