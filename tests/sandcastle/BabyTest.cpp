@@ -86,12 +86,7 @@ TEST(Mends, AShovelTapJustBeforeTheCryKeepsTheCastleGoing) {
 
 TEST(Mends, TheLongCryKeepsTheCastlesPendingHint) {
     SandRun run;
-    run.dig();
-    run.dragShovelToPot();
-    run.pour();
-    run.dig();
-    run.dragShovelToPot();
-    run.pour();
+    run.pourTwoScoops();
     run.turnAndLiftPot();
     // The pot held: no touch ends, so the baby turns sad 26 s after the last
     // one and cries 26 s later, while the finger still holds the pot.
@@ -112,15 +107,7 @@ TEST(Mends, TheLongCryKeepsTheCastlesPendingHint) {
 
 TEST(Mends, AThirdStageTapOnASadBabyShowsOnlyTheClappingBaby) {
     SandRun run;
-    run.dig();
-    run.dragShovelToPot();
-    run.pour();
-    run.dig();
-    run.dragShovelToPot();
-    run.pour();
-    run.turnAndLiftPot();
-    run.dragHeapToCentre();
-    run.tapHeapTwice();
+    run.readyToGrow();
     for (int stage = 0; stage < 2; ++stage) {
         run.untilStep(13);
         run.tapOn(run.level().pot(1));

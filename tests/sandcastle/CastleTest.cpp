@@ -102,15 +102,7 @@ TEST(SandCastle, DesignsFollowTheDrawsAndNeverRepeat) {
 TEST(SandCastle, TheStageImagesOfOneDesignShowInTurn) {
     SandRun run(9);
     run.forceRandom(std::vector<unsigned>(12, 2));
-    run.dig();
-    run.dragShovelToPot();
-    run.pour();
-    run.dig();
-    run.dragShovelToPot();
-    run.pour();
-    run.turnAndLiftPot();
-    run.dragHeapToCentre();
-    run.tapHeapTwice();
+    run.readyToGrow();
     std::vector<std::string> shown;
     for (int stage = 0; stage < 3; ++stage) {
         run.untilStep(13);

@@ -61,12 +61,7 @@ TEST(ShovelDrag, ASecondFingerNeitherMovesNorReleasesIt) {
 
 TEST(PotDrag, ACancelledTouchIsARelease) {
     SandRun run;
-    run.dig();
-    run.dragShovelToPot();
-    run.pour();
-    run.dig();
-    run.dragShovelToPot();
-    run.pour();
+    run.pourTwoScoops();
     run.turnAndLiftPot();
     eng::Vec2 at = run.designCentre(run.level().pot(1));
     run.down(at.x, at.y);
@@ -87,12 +82,7 @@ TEST(PotDrag, TheHeapVoiceIsCutForPotOneOnly) {
     SandRun run;
     for (int castle = 1; castle <= 2; ++castle) {
         SCOPED_TRACE(castle);
-        run.dig();
-        run.dragShovelToPot();
-        run.pour();
-        run.dig();
-        run.dragShovelToPot();
-        run.pour();
+        run.pourTwoScoops();
         run.turnAndLiftPot();
         run.dragHeapToCentre();
         unsigned voice = 0;

@@ -68,16 +68,23 @@ void SandRun::growThreeStages() {
     }
 }
 
-void SandRun::buildCastle() {
-    dig();
-    dragShovelToPot();
-    pour();
-    dig();
-    dragShovelToPot();
-    pour();
+void SandRun::pourTwoScoops() {
+    for (int scoop = 0; scoop < 2; ++scoop) {
+        dig();
+        dragShovelToPot();
+        pour();
+    }
+}
+
+void SandRun::readyToGrow() {
+    pourTwoScoops();
     turnAndLiftPot();
     dragHeapToCentre();
     tapHeapTwice();
+}
+
+void SandRun::buildCastle() {
+    readyToGrow();
     growThreeStages();
 }
 

@@ -16,6 +16,10 @@ public:
 
     // One castle from its first dig to its third stage (the clap follows).
     void buildCastle();
+    // Both scoops dug, carried and poured: the pot waits to be turned over.
+    void pourTwoScoops();
+    // On to the heap tapped twice: the pot waits for its first growth tap.
+    void readyToGrow();
     void dig();
     void dragShovelToPot();
     void pour();

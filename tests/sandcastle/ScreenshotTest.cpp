@@ -29,15 +29,7 @@ TEST(Screenshot, ShovelCarriedOverThePot) {
 
 TEST(Screenshot, CastleOneAtItsSecondStageWithTheMarker) {
     SandRun run;
-    run.dig();
-    run.dragShovelToPot();
-    run.pour();
-    run.dig();
-    run.dragShovelToPot();
-    run.pour();
-    run.turnAndLiftPot();
-    run.dragHeapToCentre();
-    run.tapHeapTwice();
+    run.readyToGrow();
     for (int stage = 0; stage < 2; ++stage) {
         run.untilStep(13);
         run.tapOn(run.level().pot(1));
