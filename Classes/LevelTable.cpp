@@ -2,6 +2,7 @@
 
 #include "Classes/Care_View.h"
 #include "Classes/Phase1_toddle_trail.h"
+#include "Classes/gift_view.h"
 
 #include "Classes/Food_View.h"
 
@@ -28,7 +29,7 @@ const std::array<LevelRow, 11> kLevels = {{
     {nullptr, true, &restoreFeedingGlobals},
 
     // 6 birthday gift
-    {nullptr, false, nullptr},
+    {&gift_view::scene, false, nullptr},
 
     // 7 hugs
     {nullptr, false, nullptr},
