@@ -32,6 +32,10 @@ std::vector<std::string> setsOn(const GiftRun& run, const eng::Node* node, doubl
 
 GiftRun::GiftRun(std::optional<int> storedLevel) : LevelRun(6, options(storedLevel)) {}
 
+void GiftRun::waitTo(double t) {
+    if (t > now()) wait(t - now());
+}
+
 void GiftRun::waitUntilPickable(double limit) {
     waitUntil(
         [this] {

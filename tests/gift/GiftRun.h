@@ -28,6 +28,8 @@ class GiftRun : public harness::LevelRun<gift_view> {
 public:
     explicit GiftRun(std::optional<int> storedLevel = 6);
 
+    // Frames pass until game time `t` (nothing when it has passed).
+    void waitTo(double t);
     // Frames pass until a packet can be picked (at most `limit` seconds).
     void waitUntilPickable(double limit = 12);
     void waitUntilUnwrapping(double limit = 4);

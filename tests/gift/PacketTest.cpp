@@ -98,7 +98,7 @@ TEST(Packets, ABlockedPacketCannotBePickedButTheTouchWakesASadBaby) {
     run.deliver(1);
     ASSERT_TRUE(run.level().touchBlocked());
     // The first sad face comes 20 s after the start; the touch-up of the delivery kept that clock.
-    run.wait(20.5 - run.now());
+    run.waitTo(20.5);
     ASSERT_FALSE(run.level().expression().woken);
     run.down(at::kHomes[1].x, at::kHomes[1].y);
     EXPECT_NE(run.level().dragState(), gift_view::Drag::Dragging);
