@@ -66,7 +66,7 @@ constexpr const char* kOpenBoxImage = "phase6_gift%d_Object-7.png";
 constexpr const char* kToyImage = "phase6_Toys%d.png";
 
 constexpr const char* kCompliments[gift_view::kGiftCount] = {
-    "amazing .mp3",          "it's good .mp3", "nice gift .mp3",
+    "amazing .mp3",           "it's good .mp3", "nice gift .mp3",
     "oh wonderful gift .mp3", "beautiful .mp3", "baby likes the gift .mp3"};
 constexpr const char* kPutSound = "put tap  button.mp3";
 constexpr const char* kShortCry = "crying ani.mp3";
@@ -88,15 +88,15 @@ constexpr const char* kSadRoll = "eyeball_rotation_sad";
 constexpr const char* kClapping = "clapping_ani";
 constexpr const char* kCrying = "crying_ani";
 
-constexpr float kFirstBlink = 4.2f;     // after the start and after a wake-up
-constexpr float kHappyStep = 2.2f;      // "final_happy", "happy_idle_eyeblink", sad blink
-constexpr float kRollTime = 4.4f;       // either eye roll
-constexpr float kSadFace = 4.5f;        // "Sad_idle 2"
-constexpr float kClapTime = 1.5f;       // "clapping_ani"
-constexpr float kPatience = 20;         // without a touch until the sad face
-constexpr float kCryAfter = 26;         // from the first sad face to the long cry
-constexpr float kWakeDelay = 0.3f;      // a touch brings "final_happy" back this much later
-constexpr float kPatienceAgain = 3;     // after a wake-up or a clap the patience restarts
+constexpr float kFirstBlink = 4.2f;  // after the start and after a wake-up
+constexpr float kHappyStep = 2.2f;   // "final_happy", "happy_idle_eyeblink", sad blink
+constexpr float kRollTime = 4.4f;    // either eye roll
+constexpr float kSadFace = 4.5f;     // "Sad_idle 2"
+constexpr float kClapTime = 1.5f;    // "clapping_ani"
+constexpr float kPatience = 20;      // without a touch until the sad face
+constexpr float kCryAfter = 26;      // from the first sad face to the long cry
+constexpr float kWakeDelay = 0.3f;   // a touch brings "final_happy" back this much later
+constexpr float kPatienceAgain = 3;  // after a wake-up or a clap the patience restarts
 
 constexpr EyeRollRule kRule = EyeRollRule::CompareOnRoll;
 
@@ -107,13 +107,18 @@ constexpr Step kSadBlinks[] = {&gift_view::p6_idle_blink_expression,
                                &gift_view::p6_eyeball_rotate_sad};
 // Every step of the baby's cycle and reactions; the long cry stops these and
 // leaves the gift play's own timers running, so no box stays shut.
-constexpr Step kExpressionCallbacks[] = {
-    &gift_view::p6_happy_expression,     &gift_view::p6_happy_blink_expression,
-    &gift_view::p6_eyeball_rotate_happy, &gift_view::p6_idle_expression,
-    &gift_view::p6_idle_blink_expression, &gift_view::p6_eyeball_rotate_sad,
-    &gift_view::p6_long_idle,            &gift_view::p6_happy_aftr_sad,
-    &gift_view::p6_start_touch_ani,      &gift_view::p6_clapping_expression,
-    &gift_view::p6_cry_animation,        &gift_view::p6_unschedule_char_sound};
+constexpr Step kExpressionCallbacks[] = {&gift_view::p6_happy_expression,
+                                         &gift_view::p6_happy_blink_expression,
+                                         &gift_view::p6_eyeball_rotate_happy,
+                                         &gift_view::p6_idle_expression,
+                                         &gift_view::p6_idle_blink_expression,
+                                         &gift_view::p6_eyeball_rotate_sad,
+                                         &gift_view::p6_long_idle,
+                                         &gift_view::p6_happy_aftr_sad,
+                                         &gift_view::p6_start_touch_ani,
+                                         &gift_view::p6_clapping_expression,
+                                         &gift_view::p6_cry_animation,
+                                         &gift_view::p6_unschedule_char_sound};
 
 // ---- helpers -------------------------------------------------------------------------------
 
@@ -534,13 +539,19 @@ void gift_view::p6_happy_blink_expression(float) {
 }
 
 void gift_view::p6_eyeball_rotate_happy(float) {
+    rollEyes(CharacterSound::HappyRoll, "eyeball_rotation_happy.mp3", kHappyRoll,
+             &gift_view::p6_happy_expression);
+}
+
+// Both eye rolls: the sound loops under its own id until the next step stops it.
+void gift_view::rollEyes(CharacterSound sound, const char* file, const char* animation, Step next) {
     p6_unschedule_char_sound();
     baby_->clearTrack(kTrack);
     baby_->setTimeScale(kTimeScale);
     cycle_.pickCounter = 0;
-    cycle_.playCharacterSound(CharacterSound::HappyRoll, "eyeball_rotation_happy.mp3", true);
-    baby_->setAnimation(kTrack, kHappyRoll, true);
-    scheduleOnce(&gift_view::p6_happy_expression, kRollTime);
+    cycle_.playCharacterSound(sound, file, true);
+    baby_->setAnimation(kTrack, animation, true);
+    scheduleOnce(next, kRollTime);
 }
 
 void gift_view::p6_idle_expression(float) {
@@ -574,13 +585,8 @@ void gift_view::p6_idle_blink_expression(float) {
 }
 
 void gift_view::p6_eyeball_rotate_sad(float) {
-    p6_unschedule_char_sound();
-    baby_->clearTrack(kTrack);
-    baby_->setTimeScale(kTimeScale);
-    cycle_.pickCounter = 0;
-    cycle_.playCharacterSound(CharacterSound::SadRoll, "eyeball_rotation_sad.mp3", true);
-    baby_->setAnimation(kTrack, kSadRoll, true);
-    scheduleOnce(&gift_view::p6_idle_expression, kRollTime);
+    rollEyes(CharacterSound::SadRoll, "eyeball_rotation_sad.mp3", kSadRoll,
+             &gift_view::p6_idle_expression);
 }
 
 void gift_view::p6_long_idle(float) {

@@ -102,6 +102,7 @@ private:
     void release();
     void shortCry();
     void wakeUp();
+    void rollEyes(CharacterSound sound, const char* file, const char* animation, Step next);
     void stopDropMarker();
     void sendOff(eng::Node* piece, float delay);
     void addParticle(const char* file, eng::Vec2 designPoint);

@@ -12,9 +12,9 @@ namespace gift_test {
 namespace {
 
 constexpr const char* kPut = "put tap  button.mp3";
-const std::vector<std::string> kCompliments = {
-    "amazing .mp3",          "it's good .mp3", "nice gift .mp3",
-    "oh wonderful gift .mp3", "beautiful .mp3", "baby likes the gift .mp3"};
+const std::vector<std::string> kCompliments = {"amazing .mp3",   "it's good .mp3",
+                                               "nice gift .mp3", "oh wonderful gift .mp3",
+                                               "beautiful .mp3", "baby likes the gift .mp3"};
 
 std::vector<eng::Json> particles(const GiftRun& run, const std::string& file) {
     std::vector<eng::Json> found;

@@ -57,7 +57,8 @@ TEST(Cycle, SadAfterTwentySecondsCryingTwentySixLaterBackOnATap) {
 
 TEST(Cycle, ForcedPicksDecideEyeRollsAndTheRollSoundsStopWithTheirStep) {
     GiftRun run;
-    // k = 2, 2, 1, 3 for the four happy decisions before the sad face, then 2, 2, 1 for the sad ones.
+    // k = 2, 2, 1, 3 for the four happy decisions before the sad face, then 2, 2, 1 for the sad
+    // ones.
     run.forceRandom({1, 1, 0, 2, 1, 1, 0});
     run.waitTo(5);
     EXPECT_TRUE(run.audibleLooped("eyeball_rotation_happy.mp3"));

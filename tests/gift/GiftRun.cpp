@@ -49,6 +49,12 @@ void GiftRun::waitUntilUnwrapping(double limit) {
     waitUntil([this] { return level().unwrapping(); }, limit, "the box waits for taps");
 }
 
+void GiftRun::holdOverFace(int gift, int finger) {
+    const eng::Vec2 home = at::kHomes[gift - 1];
+    down(home.x, home.y, finger);
+    move(at::kOverFace.x, at::kOverFace.y, finger);
+}
+
 void GiftRun::deliverHeld(int gift, int finger) {
     const eng::Vec2 home = at::kHomes[gift - 1];
     down(home.x, home.y, finger);

@@ -12,8 +12,8 @@
 namespace gift_test {
 
 namespace at {
-inline constexpr eng::Vec2 kHomes[gift_view::kGiftCount] = {
-    {620, 347}, {747, 373}, {736, 291}, {620, 347}, {747, 373}, {736, 291}};
+inline constexpr eng::Vec2 kHomes[gift_view::kGiftCount] = {{620, 347}, {747, 373}, {736, 291},
+                                                            {620, 347}, {747, 373}, {736, 291}};
 inline constexpr eng::Vec2 kBox{309, 270};
 // A finger here puts the dragged box over the delivery point (289, 190).
 inline constexpr eng::Vec2 kOnBaby{289, 150};
@@ -33,6 +33,8 @@ public:
     // Frames pass until a packet can be picked (at most `limit` seconds).
     void waitUntilPickable(double limit = 12);
     void waitUntilUnwrapping(double limit = 4);
+    // Down on packet g at its home and a move that holds its box over the baby's face.
+    void holdOverFace(int gift, int finger = 0);
     // Down on packet g at its home and one move that delivers it; the finger stays down.
     void deliverHeld(int gift, int finger = 0);
     // A whole delivery, the finger lifted on the baby.

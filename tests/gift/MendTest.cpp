@@ -38,8 +38,7 @@ void slowFirstGift(GiftRun& run) {
 TEST(LongCry, APacketHeldThroughTheCryStillOpens) {
     GiftRun run;
     run.waitTo(4);
-    run.down(at::kHomes[0].x, at::kHomes[0].y);
-    run.move(at::kOverFace.x, at::kOverFace.y);
+    run.holdOverFace(1);
     run.waitTo(45);
     run.move(at::kOnBaby.x, at::kOnBaby.y);
     ASSERT_EQ(run.level().deliveredCount(), 1);
@@ -85,8 +84,7 @@ TEST(LongCry, TheClapEndsTheSadCycleSoTheNextSadFaceRunsAlone) {
 TEST(HeldPacket, TheTapHintLeavesADragAlone) {
     GiftRun run;
     run.waitTo(1);
-    run.down(at::kHomes[0].x, at::kHomes[0].y);
-    run.move(at::kOverFace.x, at::kOverFace.y);
+    run.holdOverFace(1);
     run.waitTo(4);
     ASSERT_EQ(run.level().dragState(), gift_view::Drag::Dragging);
     run.move(at::kOnBaby.x, at::kOnBaby.y);
@@ -99,8 +97,7 @@ TEST(HeldPacket, TheTapHintLeavesADragAlone) {
 TEST(HeldPacket, ASecondFingerOnlyWakesTheBaby) {
     GiftRun run;
     run.waitTo(4);
-    run.down(at::kHomes[0].x, at::kHomes[0].y);
-    run.move(at::kOverFace.x, at::kOverFace.y);
+    run.holdOverFace(1);
     run.waitTo(21);
     ASSERT_FALSE(run.level().expression().woken);
     const double touchedAt = run.now();
@@ -140,8 +137,7 @@ TEST(FirstFrame, ATouchBeforeThePacketsExistFindsNothing) {
 TEST(Background, ADragCutOffGoesHomeAndTheNextDragWorks) {
     GiftRun run;
     run.waitTo(3.5);
-    run.down(at::kHomes[0].x, at::kHomes[0].y);
-    run.move(at::kOverFace.x, at::kOverFace.y);
+    run.holdOverFace(1);
     run.background();
     const eng::Vec2 home = run.designPosition(run.level().packet(1));
     EXPECT_NEAR(home.x, at::kHomes[0].x, 0.01);
