@@ -261,12 +261,12 @@ eng::Vec2 gift_view::touchPoint(const eng::Touch* touch) const {
 
 void gift_view::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
     for (const eng::Touch* touch : touches) {
-        touchPoint_ = touchPoint(touch);
         if (!cycle_.woken) wakeUp();
         // Another finger while a packet is dragged only wakes the baby.
         if (drag_ == Drag::Dragging) continue;
         drag_ = Drag::Ready;
-        if (!tryUnwrap(touchPoint_)) tryPick(touchPoint_, touch->id);
+        const eng::Vec2 point = touchPoint(touch);
+        tryUnwrap(point) || tryPick(point, touch->id);
     }
 }
 
@@ -301,9 +301,7 @@ bool gift_view::tryPick(eng::Vec2 point, int finger) {
     if (touchBlocked_) return false;
     for (int g = 1; g <= static_cast<int>(packets_.size()); ++g) {
         eng::Sprite* p = packet(g);
-        if (!p->boundingBox().containsPoint(point) || drag_ != Drag::Ready || used_[g - 1]) {
-            continue;
-        }
+        if (used_[g - 1] || !p->boundingBox().containsPoint(point)) continue;
         settingPannel_->tabtool();
         chosen_ = g;
         drag_ = Drag::Dragging;
@@ -319,8 +317,7 @@ bool gift_view::tryPick(eng::Vec2 point, int finger) {
 
 void gift_view::onTouchesMoved(const std::vector<eng::Touch*>& touches) {
     for (const eng::Touch* touch : touches) {
-        touchPoint_ = touchPoint(touch);
-        if (drag_ == Drag::Dragging && touch->id == dragFinger_) moveDragged(touchPoint_);
+        if (drag_ == Drag::Dragging && touch->id == dragFinger_) moveDragged(touchPoint(touch));
     }
 }
 
@@ -347,7 +344,6 @@ void gift_view::deliver() {
 
 void gift_view::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
     for (const eng::Touch* touch : touches) {
-        touchPoint_ = touchPoint(touch);
         scheduleOnce(&gift_view::p6_idle_expression, kPatience);
         if (drag_ == Drag::Dragging && touch->id == dragFinger_) release();
     }
@@ -355,6 +351,14 @@ void gift_view::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
 
 void gift_view::onTouchesCancelled(const std::vector<eng::Touch*>& touches) {
     onTouchesEnded(touches);
+}
+
+void gift_view::onExit() {
+    // The level-list button leaves a second after its tap, so a cry, an eye
+    // roll or the clapping may have started meanwhile; their loops would
+    // otherwise play on over the level screen.
+    eng::audio().stopAllEffects();
+    eng::Layer::onExit();
 }
 
 void gift_view::release() {

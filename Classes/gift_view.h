@@ -41,6 +41,8 @@ public:
     void onTouchesEnded(const std::vector<eng::Touch*>& touches) override;
     // The system took the touch away: a dragged packet must not stay stuck.
     void onTouchesCancelled(const std::vector<eng::Touch*>& touches) override;
+    // Leaving by the corner menu: no loop of the level plays on.
+    void onExit() override;
 
     // Scheduled callbacks of the gift play.
     void p6_create_dumy_gift(float dt = 0);
@@ -93,7 +95,7 @@ private:
     void buildDropMarker();
     void startTimers();
 
-    // Touch began: an unwrapping tap, else a pick; false when it did not apply.
+    // Touch began: an unwrapping tap, else a pick; each false when it did not apply.
     bool tryUnwrap(eng::Vec2 point);
     bool tryPick(eng::Vec2 point, int finger);
     void tearWrapping();
@@ -129,6 +131,5 @@ private:
     bool unwrapping_ = false;
     std::array<bool, kGiftCount> used_{};
     std::array<bool, kGiftCount> complimentPlayed_{};
-    eng::Vec2 touchPoint_{};
     ExpressionCycle cycle_;
 };

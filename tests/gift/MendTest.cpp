@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <set>
+#include <string>
 
 namespace gift_test {
 namespace {
@@ -149,6 +152,56 @@ TEST(Background, ADragCutOffGoesHomeAndTheNextDragWorks) {
     run.deliver(1);
     EXPECT_EQ(run.level().deliveredCount(), 1);
 }
+
+struct LeaveCase {
+    const char* name;
+    const char* loop;
+    // Brings the run to the gear tap; the level-list tap follows 1 s later.
+    std::function<void(GiftRun&)> prepare;
+    // After the level-list tap, in the second before the level leaves.
+    std::function<void(GiftRun&)> meanwhile;
+};
+
+const LeaveCase kLeaveCases[] = {
+    {"eyeRoll", "eyeball_rotation_happy.mp3",
+     [](GiftRun& run) {
+         run.forceRandom({1});  // the first happy blink decision (4.2 s) rolls the eyes
+         run.waitTo(2.6);
+     },
+     [](GiftRun&) {}},
+    {"clapping", "BABY clapping ani.mp3",
+     [](GiftRun& run) {
+         run.giveGift(1);
+         run.wait(0.8);  // the clap comes 2.5 s after the fourth tap
+     },
+     [](GiftRun&) {}},
+    {"shortCry", "crying ani.mp3", [](GiftRun& run) { run.waitTo(3.5); },
+     [](GiftRun& run) { run.drag(at::kHomes[0], at::kNowhere, 0.3f); }},
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LevelListLeave : public ::testing::TestWithParam<LeaveCase> {};
+
+TEST_P(LevelListLeave, ALoopStartedInTheLastSecondStopsWithTheLevel) {
+    const LeaveCase& c = GetParam();
+    GiftRun run;
+    c.prepare(run);
+    run.tapOn(p6_setting1->gear());
+    run.wait(1);
+    run.tapOn(p6_setting1->levelListButton());
+    c.meanwhile(run);
+    run.waitUntil([&run, &c] { return run.audibleLooped(c.loop); }, 1, "the loop starts");
+    ASSERT_EQ(run.events("scene").back()["layer"], "gift_view");
+    run.waitUntil([&run] { return run.events("scene").back()["layer"] == "levelscreen"; }, 1.1,
+                  "the level leaves");
+    EXPECT_TRUE(run.audibleEffects().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Loops, LevelListLeave, ::testing::ValuesIn(kLeaveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gift_test
