@@ -45,7 +45,7 @@ TEST_F(Screenshot, PacketDraggedOverTheBaby) {
         "the box shows there");
 }
 
-TEST_F(Screenshot, BoxHalfUnwrappedThenItsToyOut) {
+TEST_F(Screenshot, ToyRisenOutOfItsOpenBox) {
     GiftRun run;
     run.waitTo(3.5);
     run.deliver(1);
