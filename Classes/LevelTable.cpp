@@ -3,6 +3,7 @@
 #include "Classes/Care_View.h"
 #include "Classes/Hugs_view.h"
 #include "Classes/Phase1_toddle_trail.h"
+#include "Classes/gift_view.h"
 #include "Classes/phase4_dres_up.h"
 #include "Classes/sand_castle.h"
 #include "Classes/swim_view.h"
@@ -32,7 +33,7 @@ const std::array<LevelRow, 11> kLevels = {{
     {nullptr, true, &restoreFeedingGlobals},
 
     // 6 birthday gift
-    {nullptr, false, nullptr},
+    {&gift_view::scene, false, nullptr},
 
     // 7 hugs
     {&Hugs_view::scene, false, nullptr},
