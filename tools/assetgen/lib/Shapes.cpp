@@ -226,8 +226,22 @@ void ring(const Box& b) {
     cairo_stroke(b.cr);
 }
 
-// A cot seen from above: wooden frame, sheet and pillow.
+// The foot of a cot, drawn over what lies in it: a rail between two posts along the
+// bottom edge; the rest of the box stays clear.
+void bedFront(const Box& b) {
+    cairo_t* cr = b.cr;
+    Rgb wood = colour("wood", {});
+    for (double x : {b.line, b.w * 0.92 - b.line}) {
+        roundedRect(cr, x, b.h * 0.72, b.w * 0.08, b.h * 0.28 - b.line, b.w * 0.03);
+        fillOutlined(cr, darker(wood, 0.15), b.line);
+    }
+    roundedRect(cr, b.w * 0.05, b.h * 0.86, b.w * 0.9, b.h * 0.1, b.h * 0.04);
+    fillOutlined(cr, wood, b.line);
+}
+
+// A cot seen from above: wooden frame, sheet and pillow; "part=front" draws its foot alone.
 void bed(const Box& b) {
+    if (b.entry.param("part") == "front") return bedFront(b);
     cairo_t* cr = b.cr;
     roundedRect(cr, b.line, b.line, b.w - 2 * b.line, b.h - 2 * b.line, b.w * 0.08);
     fillOutlined(cr, colour("wood", {}), b.line);
@@ -413,8 +427,8 @@ void lampHead(const Box& b) {
     }
     Rgb wood = colour("wood", {});
     cairo_move_to(cr, nx, ny);
-    cairo_curve_to(cr, nx, shadeTop - sh * 0.9, sx + sw * 0.2, shadeTop - sh * 0.9, sx,
-                   shadeTop + b.line);
+    double over = std::max(b.line * 2, shadeTop - sh * 0.2);
+    cairo_curve_to(cr, nx, over, sx + sw * 0.3, over, sx, shadeTop + b.line);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     setColour(cr, darker(wood), b.alpha);
     cairo_set_line_width(cr, sw * 0.12 + b.line);
