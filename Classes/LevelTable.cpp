@@ -2,6 +2,7 @@
 
 #include "Classes/Care_View.h"
 #include "Classes/Phase1_toddle_trail.h"
+#include "Classes/phase10_SleepingView.h"
 
 #include "Classes/Food_View.h"
 
@@ -40,7 +41,7 @@ const std::array<LevelRow, 11> kLevels = {{
     {nullptr, false, nullptr},
 
     // 10 bedtime
-    {nullptr, false, nullptr},
+    {&phase10_SleepingView::scene, false, nullptr},
 
     // 11 swimming
     {nullptr, false, nullptr},
