@@ -102,10 +102,10 @@ constexpr int kReturnTag = 1010;
 constexpr float kReturnSeconds = 0.25f;
 
 // The reading.
-constexpr const char* kBookFrames[] = {
-    "phase10_Ani_book1.png", "phase10_Ani_book2.png", "phase10_Ani_book3.png",
-    "phase10_Ani_book4.png", "phase10_Ani_book5.png", "phase10_Ani_book6.png",
-    "phase10_Ani_book7.png", "phase10_Ani_book8.png"};
+constexpr const char* kBookFrames[] = {"phase10_Ani_book1.png", "phase10_Ani_book2.png",
+                                       "phase10_Ani_book3.png", "phase10_Ani_book4.png",
+                                       "phase10_Ani_book5.png", "phase10_Ani_book6.png",
+                                       "phase10_Ani_book7.png", "phase10_Ani_book8.png"};
 constexpr float kPageSeconds = 0.2f;
 constexpr float kReadingSeconds = 116.0f;
 constexpr const char* kSong = "the wheels on the bus.mp3";
@@ -127,11 +127,13 @@ constexpr float kSadAfter = 16.4f;
 constexpr float kCryingAfter = 22.8f;
 
 // Everything the waiting cycle may have pending; a pick-up cancels it all.
-constexpr Callback kWaitingCycle[] = {
-    &phase10_SleepingView::p10_IdealAni,         &phase10_SleepingView::p10_eyeBlink,
-    &phase10_SleepingView::p10_AfterHappyRNDAni, &phase10_SleepingView::p10_BeforeSadClear,
-    &phase10_SleepingView::p10_Sad,              &phase10_SleepingView::p10_sadEyeBlink,
-    &phase10_SleepingView::p10_crayingAnimation};
+constexpr Callback kWaitingCycle[] = {&phase10_SleepingView::p10_IdealAni,
+                                      &phase10_SleepingView::p10_eyeBlink,
+                                      &phase10_SleepingView::p10_AfterHappyRNDAni,
+                                      &phase10_SleepingView::p10_BeforeSadClear,
+                                      &phase10_SleepingView::p10_Sad,
+                                      &phase10_SleepingView::p10_sadEyeBlink,
+                                      &phase10_SleepingView::p10_crayingAnimation};
 
 // The chance reactions, by the low two bits of a random draw; after the
 // reading the same animations play without their sounds.
@@ -142,6 +144,13 @@ constexpr struct {
                   {"eyeball_rotation_sad", nullptr},
                   {"eyeball_rotation_oopps", "eyeball_rotation_ooppss.mp3"},
                   {"eyeball_rotation_happy", nullptr}};
+
+// The picture of mobile lamp `i` (from 0) in the "%d" series `format`.
+std::string lampImage(const char* format, int i) {
+    char name[32];
+    std::snprintf(name, sizeof name, format, i + 1);
+    return name;
+}
 
 unsigned drawReaction() {
     return eng::random().next() & 3u;
@@ -258,9 +267,7 @@ void phase10_SleepingView::buildMobile() {
          eng::RotateBy::create(1.0f, -kSwingDegrees),
          eng::RotateBy::create(1.0f, kSwingDegrees)})));
     for (int i = 0; i < kLampCount; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, kLampOff, i + 1);
-        auto lamp = eng::Sprite::create(name);
+        auto lamp = eng::Sprite::create(lampImage(kLampOff, i));
         lamp->setPosition(kLampPoints[i]);
         lamps_[static_cast<std::size_t>(i)] = lamp.get();
         mobile_->addChild(lamp, i < kFrontLamps ? -1 : -2);
@@ -421,9 +428,7 @@ void phase10_SleepingView::ToyOff(float) {
 
 void phase10_SleepingView::lightLamps(const char* format) {
     for (int i = 0; i < kLampCount; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, format, i + 1);
-        lamps_[static_cast<std::size_t>(i)]->setTexture(name);
+        lamps_[static_cast<std::size_t>(i)]->setTexture(lampImage(format, i));
     }
 }
 
@@ -460,8 +465,7 @@ bool phase10_SleepingView::tryPickUpBook(eng::Vec2 point) {
 }
 
 bool phase10_SleepingView::tryStartReading(eng::Vec2 point) {
-    if (stage_ != Stage::BookOnBed ||
-        !piece(Piece::OpenBook)->boundingBox().containsPoint(point)) {
+    if (stage_ != Stage::BookOnBed || !piece(Piece::OpenBook)->boundingBox().containsPoint(point)) {
         return false;
     }
     p10_particle->IndicationHide();

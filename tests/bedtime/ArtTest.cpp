@@ -31,7 +31,8 @@ TEST(BedtimeArt, TheMobileLampsHangInSightAndLightUp) {
         SCOPED_TRACE("lamp " + std::to_string(i + 1));
         eng::Sprite* lamp = run.level().mobileLamp(i);
         EXPECT_EQ(lamp->imageName(), "phase4_lamp" + std::to_string(i + 1) + "_on.png");
-        EXPECT_EQ(lamp->getContentSize(), mobile->getContentSize()) << "a picture of the mobile's size";
+        EXPECT_EQ(lamp->getContentSize(), mobile->getContentSize())
+            << "a picture of the mobile's size";
         eng::Color4B star = run.pixelAt(kStars[i]);
         EXPECT_GT(star.r, 200) << "a lit yellow star shows there";
         EXPECT_GT(star.g, 170);

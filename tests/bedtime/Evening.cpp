@@ -15,6 +15,14 @@ double lastTouchAt(const BedtimeRun& run) {
     return run.now() - kFrame;
 }
 
+// The carried book moves onto the marker, where it drops, and the finger lifts.
+double dropOn(BedtimeRun& run, eng::Vec2 marker) {
+    run.move(marker.x, marker.y);
+    double dropped = lastTouchAt(run);
+    run.up(marker.x, marker.y);
+    return dropped;
+}
+
 double playTime(const BedtimeRun& run, const char* file, double from = 0) {
     return firstTime(run, "sound", "play", file, from);
 }
@@ -34,8 +42,8 @@ eng::Vec2 inside(const eng::Node* node, float u, float v) {
             (box.minY() + v * box.size.height) / eng::fy()};
 }
 
-double firstTime(const BedtimeRun& run, std::string_view ev, std::string_view op, std::string_view file,
-                 double from) {
+double firstTime(const BedtimeRun& run, std::string_view ev, std::string_view op,
+                 std::string_view file, double from) {
     for (const eng::Json& e : run.events(ev)) {
         double t = e.value("t", 0.0);
         if (t + kTraceRounding < from || e.value("op", "") != op) continue;
@@ -45,7 +53,8 @@ double firstTime(const BedtimeRun& run, std::string_view ev, std::string_view op
     return -1;
 }
 
-std::vector<eng::Json> eventsBetween(const BedtimeRun& run, std::string_view ev, double from, double to) {
+std::vector<eng::Json> eventsBetween(const BedtimeRun& run, std::string_view ev, double from,
+                                     double to) {
     std::vector<eng::Json> found;
     for (const eng::Json& e : run.events(ev)) {
         double t = e.value("t", 0.0);
@@ -75,10 +84,7 @@ double pickUpBook(BedtimeRun& run) {
 
 double bringBookToBed(BedtimeRun& run) {
     pickUpBook(run);
-    run.move(kBedMarker.x, kBedMarker.y);
-    double dropped = lastTouchAt(run);
-    run.up(kBedMarker.x, kBedMarker.y);
-    return dropped;
+    return dropOn(run, kBedMarker);
 }
 
 double tapOpenBook(BedtimeRun& run) {
@@ -103,10 +109,7 @@ double pickUpClosedBook(BedtimeRun& run) {
 
 double putBookAway(BedtimeRun& run) {
     pickUpClosedBook(run);
-    run.move(kPutAwayMarker.x, kPutAwayMarker.y);
-    double dropped = lastTouchAt(run);
-    run.up(kPutAwayMarker.x, kPutAwayMarker.y);
-    return dropped;
+    return dropOn(run, kPutAwayMarker);
 }
 
 double coverBaby(BedtimeRun& run, double bookDroppedAt) {
@@ -123,13 +126,17 @@ double switchOffLamp(BedtimeRun& run) {
     return run.now() - 2 * kFrame;
 }
 
-void playWholeEvening(BedtimeRun& run) {
+double playUntilNight(BedtimeRun& run) {
     bringBookToBed(run);
     tapOpenBook(run);
     waitForReadingEnd(run);
     double dropped = putBookAway(run);
     coverBaby(run, dropped);
-    switchOffLamp(run);
+    return switchOffLamp(run);
+}
+
+void playWholeEvening(BedtimeRun& run) {
+    playUntilNight(run);
     run.wait(11.5);
 }
 

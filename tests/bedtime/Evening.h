@@ -37,7 +37,8 @@ eng::Vec2 inside(const eng::Node* node, float u = 0.5f, float v = 0.5f);
 double firstTime(const BedtimeRun& run, std::string_view ev, std::string_view op,
                  std::string_view file = {}, double from = 0);
 // Every event of `ev` whose time lies in [from, to].
-std::vector<eng::Json> eventsBetween(const BedtimeRun& run, std::string_view ev, double from, double to);
+std::vector<eng::Json> eventsBetween(const BedtimeRun& run, std::string_view ev, double from,
+                                     double to);
 // Sound and music events together, in trace order, from `from` on.
 std::vector<eng::Json> soundAndMusicFrom(const BedtimeRun& run, double from);
 
@@ -53,6 +54,8 @@ double putBookAway(BedtimeRun& run);
 double coverBaby(BedtimeRun& run, double bookDroppedAt);
 double switchOffLamp(BedtimeRun& run);
 
+// From the first touch to the lamp switched off; returns when the lamp was tapped.
+double playUntilNight(BedtimeRun& run);
 // From the first touch to the return to the level screen.
 void playWholeEvening(BedtimeRun& run);
 

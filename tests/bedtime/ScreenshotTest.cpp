@@ -27,12 +27,7 @@ TEST(BedtimeScreens, TheBookCarriedOverTheBedMarker) {
 TEST(BedtimeScreens, TheNightOverTheSleepingBaby) {
     if (!harness::hasGeneratedPack()) GTEST_SKIP() << "no generated pack";
     BedtimeRun run(kLevel, withStored(10));
-    bringBookToBed(run);
-    tapOpenBook(run);
-    waitForReadingEnd(run);
-    double dropped = putBookAway(run);
-    coverBaby(run, dropped);
-    switchOffLamp(run);
+    playUntilNight(run);
     // The moon has risen beside the bed; later on its way it crosses the baby.
     run.wait(1.6);
 

@@ -34,13 +34,13 @@ TEST(BedtimeSoundOff, SongsStartPaused) {
     run.wait(0.2);
     double song = firstTime(run, "music", "play", "the wheels on the bus.mp3");
     ASSERT_GT(song, 0);
-    EXPECT_EQ(musicAt(run, song), (std::vector<std::string>{
-                                      "play the wheels on the bus.mp3", "volume", "pause"}));
+    EXPECT_EQ(musicAt(run, song),
+              (std::vector<std::string>{"play the wheels on the bus.mp3", "volume", "pause"}));
     EXPECT_FALSE(run.sound().isMusicPlaying());
 
     double ended = waitForReadingEnd(run);
-    EXPECT_EQ(musicAt(run, ended), (std::vector<std::string>{
-                                       "play cubby_nest_Ui_Screen 1.mp3", "volume", "pause"}));
+    EXPECT_EQ(musicAt(run, ended),
+              (std::vector<std::string>{"play cubby_nest_Ui_Screen 1.mp3", "volume", "pause"}));
     EXPECT_FALSE(run.sound().isMusicPlaying());
 }
 

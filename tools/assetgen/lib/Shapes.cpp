@@ -377,10 +377,9 @@ void mobileFrame(const Box& b) {
     cairo_set_line_width(cr, b.line);
     cairo_stroke(cr);
     double band = bottom - top;
-    const double bumps[][3] = {{0.22, 0.6, 0.2}, {0.4, 0.42, 0.24}, {0.6, 0.45, 0.24},
-                               {0.78, 0.6, 0.2}};
-    for (auto& s : bumps)
-        ellipse(cr, b.w * s[0], top + band * s[1], b.w * s[2], band * 0.42);
+    const double bumps[][3] = {
+        {0.22, 0.6, 0.2}, {0.4, 0.42, 0.24}, {0.6, 0.45, 0.24}, {0.78, 0.6, 0.2}};
+    for (auto& s : bumps) ellipse(cr, b.w * s[0], top + band * s[1], b.w * s[2], band * 0.42);
     fillUnion(b);
 }
 
@@ -503,14 +502,21 @@ void unwrap(const Box& b) {
 
 bool drawShape(const Entry& e, cairo_t* cr, std::string& error) {
     static const std::map<std::string, std::function<void(const Box&)>> shapes = {
-        {"rect", rect},        {"oval", oval},     {"star", star},       {"heart", heart},
-        {"dot", dot},          {"bubble", bubble}, {"drop", drop},       {"cluster", cluster},
-        {"water", water},      {"pipe", pipe},     {"arrow", arrow},     {"note", note},
-        {"cloud", cloudShape}, {"heap", heap},     {"eye", eye},         {"lid", lid},
-        {"smile", smile},      {"ring", ring},     {"bed", bed},         {"bottle", bottle},
-        {"tub", tub},          {"shower", shower}, {"standup", standup}, {"lamp", lamp},
-        {"floor", planks},     {"shovel", shovel}, {"unwrap", unwrap},
-        {"mobile", mobileFrame}, {"pendant", pendant}, {"lamphead", lampHead},
+        {"rect", rect},        {"oval", oval},
+        {"star", star},        {"heart", heart},
+        {"dot", dot},          {"bubble", bubble},
+        {"drop", drop},        {"cluster", cluster},
+        {"water", water},      {"pipe", pipe},
+        {"arrow", arrow},      {"note", note},
+        {"cloud", cloudShape}, {"heap", heap},
+        {"eye", eye},          {"lid", lid},
+        {"smile", smile},      {"ring", ring},
+        {"bed", bed},          {"bottle", bottle},
+        {"tub", tub},          {"shower", shower},
+        {"standup", standup},  {"lamp", lamp},
+        {"floor", planks},     {"shovel", shovel},
+        {"unwrap", unwrap},    {"mobile", mobileFrame},
+        {"pendant", pendant},  {"lamphead", lampHead},
     };
     auto it = shapes.find(e.param("shape"));
     if (it == shapes.end()) {
