@@ -112,9 +112,10 @@ TEST_F(LevelScreen, LevelSwitchOpensOnlyLevelsThatHaveAScene) {
     launch();
     reachLevelScreen();
     for (int level = 0; level <= 12; ++level) {
-        const char* expected = level == 1   ? "Phase1_toddle_trail"
-                               : level == 3 ? "Care_View"
-                                            : nullptr;
+        const char* expected = level == 1    ? "Phase1_toddle_trail"
+                               : level == 3  ? "Care_View"
+                               : level == 10 ? "phase10_SleepingView"
+                                             : nullptr;
         auto* levels = running<levelscreen>();
         ASSERT_NE(levels, nullptr) << level;
         open_view = -1;
