@@ -3,6 +3,8 @@
 #include "Classes/Care_View.h"
 #include "Classes/Phase1_toddle_trail.h"
 #include "Classes/phase10_SleepingView.h"
+#include "Classes/sand_castle.h"
+#include "Classes/swim_view.h"
 
 #include "Classes/Food_View.h"
 
@@ -38,13 +40,13 @@ const std::array<LevelRow, 11> kLevels = {{
     {nullptr, true, nullptr},
 
     // 9 sand castle
-    {nullptr, false, nullptr},
+    {&sand_castle::scene, false, nullptr},
 
     // 10 bedtime
     {&phase10_SleepingView::scene, false, nullptr},
 
     // 11 swimming
-    {nullptr, false, nullptr},
+    {&swim_view::scene, false, nullptr},
 }};
 
 }  // namespace

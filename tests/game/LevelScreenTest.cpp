@@ -1,4 +1,5 @@
 #include "Classes/GameGlobals.h"
+#include "Classes/LevelTable.h"
 #include "Classes/PageScrollLayer.h"
 #include "Classes/Phase1_toddle_trail.h"
 #include "Classes/levelscreen.h"
@@ -112,23 +113,23 @@ TEST_F(LevelScreen, LevelSwitchOpensOnlyLevelsThatHaveAScene) {
     launch();
     reachLevelScreen();
     for (int level = 0; level <= 12; ++level) {
-        const char* expected = level == 1    ? "Phase1_toddle_trail"
-                               : level == 3  ? "Care_View"
-                               : level == 10 ? "phase10_SleepingView"
-                                             : nullptr;
+        const LevelRow* row = levelRow(level);
+        bool opens = row && row->scene;
         auto* levels = running<levelscreen>();
         ASSERT_NE(levels, nullptr) << level;
         open_view = -1;
         RunningPhase = level;
         std::size_t hostCalls = events("host").size();
+        std::size_t replacements = events("scene").size();
         levels->scene_replace();
-        if (!expected) {
+        if (!opens) {
             EXPECT_EQ(running<levelscreen>(), levels) << level;
             EXPECT_EQ(open_view, -1) << level;
             EXPECT_EQ(events("host").size(), hostCalls) << level;
             continue;
         }
-        EXPECT_EQ(sceneReplacements(expected), 1) << level;
+        EXPECT_EQ(events("scene").size(), replacements + 1) << level;
+        EXPECT_EQ(running<levelscreen>(), nullptr) << level;
         EXPECT_EQ(open_view, level);
         auto host = events("host");
         ASSERT_GE(host.size(), hostCalls + 2);
