@@ -4,6 +4,7 @@
 #include "Classes/Hugs_view.h"
 #include "Classes/Phase1_toddle_trail.h"
 #include "Classes/gift_view.h"
+#include "Classes/phase10_SleepingView.h"
 #include "Classes/phase4_dres_up.h"
 #include "Classes/sand_castle.h"
 #include "Classes/swim_view.h"
@@ -45,7 +46,7 @@ const std::array<LevelRow, 11> kLevels = {{
     {&sand_castle::scene, false, nullptr},
 
     // 10 bedtime
-    {nullptr, false, nullptr},
+    {&phase10_SleepingView::scene, false, nullptr},
 
     // 11 swimming
     {&swim_view::scene, false, nullptr},
