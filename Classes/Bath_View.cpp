@@ -31,16 +31,7 @@ constexpr float kLift = 100;
 constexpr float kShowerGripAbove = 360;
 constexpr float kShowerMaxX = 700;
 
-// Homes of the tools.
-constexpr Vec2 kShampooHome{104, 233};
-constexpr Vec2 kPinkHome{46, 120};
-constexpr Vec2 kGreenHome{160, 120};
-constexpr Vec2 kSpongeHome{300, 140};
-constexpr Vec2 kSoapHome{476, 148};
-constexpr Vec2 kShowerHome{90, 423};
-constexpr Vec2 kTowelHome{700, 166};
 constexpr Vec2 kShampooOnHead{560, 890};
-constexpr Vec2 kShampooDropZoneAt{580, 880};
 
 // Where the colour bottles pour: strictly inside, in design units.
 constexpr float kPourMinX = 30, kPourMaxX = 600, kPourMinY = 230, kPourMaxY = 470;
@@ -178,8 +169,6 @@ struct ColourRow {
     Vec2 dropAt;
     const char* leftWater;
     const char* rightWater;
-    const char* image;
-    const char* waterImage;
 };
 const ColourRow kColours[] = {
     {{{20, 80}, {40, 120}, {60, 170}, {80, 200}, {100, 200}},
@@ -188,92 +177,28 @@ const ColourRow kColours[] = {
      false,
      &Bath_View::blue_Water,
      &Bath_View::setzorder_color_1,
-     kPinkHome,
+     BathLayout::kPinkHome,
      "Blue_Water_Particle.plist",
      {67, 130},
      "phase2_pink Left.png",
-     "phase2_pink right.png",
-     "phase2_pink.png",
-     "bath_View_water 1.png"},
+     "phase2_pink right.png"},
     {{{10, 80}, {30, 120}, {50, 160}, {70, 200}, {90, 200}},
      110,
      &Bath_View::Marks::shampooPlaced,
      true,
      &Bath_View::orange_Water,
      &Bath_View::setzorder_color_2,
-     kGreenHome,
+     BathLayout::kGreenHome,
      "Orange_Water_Particle.plist",
      {66, 132},
      "phase2_green Left.png",
-     "phase2_green right.png",
-     "phase2_green.png",
-     "bath_View_water 2.png"},
+     "phase2_green right.png"},
 };
 constexpr int kColourPromptAt = 5;
 constexpr const char* kColourPrompt = "BathView_add liquid to the water.mp3";
 
 Bath_View::Colour other(Bath_View::Colour c) {
     return c == Bath_View::Pink ? Bath_View::Green : Bath_View::Pink;
-}
-
-// How a sprite of the build is scaled: (x·fx, y·fy), or uniformly by x·fm.
-struct Scale {
-    float x = 1, y = 1;
-    bool mean = false;
-};
-constexpr Scale kCanvas{};
-constexpr Scale kMean{1, 1, true};
-
-struct SceneryRow {
-    const char* image;
-    Vec2 at;
-    int z;
-    Scale scale = kCanvas;
-    bool flipped = false;
-    bool pulses = false;
-};
-
-// Decoration after the tub front, in the order it is added.
-constexpr SceneryRow kScenery[] = {
-    {"phase2_tube_up].png", {396, 498}, 0, kCanvas, false, true},
-    {"bathview_tube.png", {395, 498}, 0, kCanvas, false, true},
-    {"phase2_Shower_pipe.png", {47, 781}, 0},
-    {"bathview_Shower_pipe_up.png", {47, 781}, 1, kCanvas, true},
-    {"bathview_Shower_pipe_up.png", {47, 781}, 3, kCanvas, true},
-    {"bathview_faucet01.png", {263, 225}, 1},
-    {"bathview_faucet01.png", {504, 225}, 1},
-    {"bathview_faucet1.png", {388, 320}, 2, kMean},
-    {"phase2_shampoo_bg.png", {119, 163}, 1},
-    {"phase2_shampoobg_up.png", {119, 163}, 3},
-    {"phase2_color_bottle_bg.png", {57, 76}, 1},
-    {"phase2_color_bottle_bg_up.png", {57, 76}, 5},
-    {"phase2_color_bottle_bg.png", {169, 78}, 1},
-    {"phase2_color_bottle_bg_up.png", {169, 78}, 5},
-};
-
-// The octopus's legs wave between two frames, a second each.
-constexpr struct {
-    const char* frames[2];
-    Vec2 at;
-} kOctopusLegs[] = {{{"phase2_leg2_octo.png", "phase2_leg1_octo.png"}, {691, 461}},
-                    {{"phase2_leg4_octo.png", "phase2_leg3_octo.png"}, {765, 454}}};
-
-eng::Ptr<eng::Sprite> sprite(const char* image, Vec2 at, Scale scale = kCanvas) {
-    auto s = eng::Sprite::create(image);
-    s->setPosition(eng::designPoint(at.x, at.y));
-    if (scale.mean) {
-        s->setScale(scale.x * eng::fm());
-    } else {
-        s->setScale(scale.x * eng::fx(), scale.y * eng::fy());
-    }
-    return s;
-}
-
-// Grow 5 % in 2 s, back in 2 s, rest 2 s.
-eng::Ptr<eng::Action> tubPulse() {
-    return eng::RepeatForever::create(eng::Sequence::create(
-        {eng::ScaleTo::create(2.0f, 1.05f * eng::fx(), 1.05f * eng::fy()),
-         eng::ScaleTo::create(2.0f, eng::fx(), eng::fy()), eng::DelayTime::create(2.0f)}));
 }
 
 }  // namespace
@@ -291,12 +216,16 @@ bool Bath_View::init() {
     manage_lavel = true;
     go_to_page1 = true;
 
-    buildScenery();
-    buildTools();
-    buildEffects();
-    buildLegs();
+    layout_.build(*this);
+    bottles_[Pink].sprite = layout_.pink;
+    bottles_[Pink].water = layout_.pinkWater;
+    bottles_[Green].sprite = layout_.green;
+    bottles_[Green].water = layout_.greenWater;
+    legs_[0].zone = layout_.leftScrubZone;
+    legs_[0].dirt = layout_.legImages[2];
+    legs_[1].zone = layout_.rightScrubZone;
+    legs_[1].dirt = layout_.legImages[3];
     buildBaby();
-    buildZones();
     buildPanels();
     demoClass::ORBPromotion_HideMoreButton();
     demoClass::ORBPromotion_HideMoreButton();
@@ -309,119 +238,6 @@ bool Bath_View::init() {
     return true;
 }
 
-void Bath_View::buildScenery() {
-    addChild(sprite("phase2_backgrounds_ipad.png", {384, 512}), 0);
-    addChild(sprite("phase2_ipad_water_grayscale.png", {383, 449}), 0);
-    for (Colour c : {Pink, Green}) {
-        auto water = sprite(kColours[c].waterImage, {384, 450});
-        water->setOpacity(0);
-        bottles_[c].water = water.get();
-        addChild(water, 0);
-    }
-    auto plain = sprite("phase2_ipad_water.png", {383, 448});
-    plainWater_ = plain.get();
-    addChild(plain, 0);
-    addChild(sprite("phase2_ipad_up_part.png", {383, 512}), 0);
-    for (const SceneryRow& row : kScenery) {
-        auto s = sprite(row.image, row.at, row.scale);
-        s->setFlippedX(row.flipped);
-        if (row.pulses) s->runAction(tubPulse());
-        addChild(s, row.z);
-    }
-    for (const auto& leg : kOctopusLegs) {
-        auto s = sprite(leg.frames[0], leg.at);
-        eng::Animation wave;
-        wave.frames.assign(std::begin(leg.frames), std::end(leg.frames));
-        wave.delayPerFrame = 1.0f;
-        s->runAction(eng::RepeatForever::create(eng::Animate::create(wave)));
-        addChild(s, 0);
-    }
-}
-
-void Bath_View::buildTools() {
-    const struct {
-        eng::Sprite** into;
-        const char* image;
-        Vec2 at;
-        int z;
-    } tools[] = {
-        {&coldTap_, "bathview_faucet_blue.png", {264, 246}, 3},
-        {&hotTap_, "bathview_faucet_read.png", {502, 246}, 3},
-        {&shampoo_, "phase2_shampoo.png", kShampooHome, 2},
-        {&bottles_[Pink].sprite, kColours[Pink].image, kPinkHome, 4},
-        {&bottles_[Green].sprite, kColours[Green].image, kGreenHome, 4},
-        {&sponge_, "bathview_sponge.png", kSpongeHome, 1},
-        {&soap_, "phase2_soapFoam.png", kSoapHome, 1},
-        {&shower_, "bathview_shower.png", kShowerHome, 2},
-        {&towel_, "bathview_towel.png", kTowelHome, 1},
-        {&octopus_, "phase2_octopus.png", {742, 516}, 0},
-        {&hand_, "Indication_Hand.png", {290, 100}, 200},
-    };
-    for (const auto& tool : tools) {
-        auto s = sprite(tool.image, tool.at);
-        *tool.into = s.get();
-        addChild(s, tool.z);
-    }
-    shower_->setAnchorPoint({0.9f, 0.8f});
-    auto spray = eng::ParticleNode::create("shower_view1_particle.plist");
-    spray->setPosition(800, 640);
-    spray_ = spray.get();
-    shower_->addChild(spray, 5);
-    spray_->stopSystem();
-    towel_->setOpacity(50);
-    hand_->setVisible(false);
-
-    for (const auto& eye : {std::pair{"phase2_eye_left.png", Vec2{64, 166}},
-                            std::pair{"phase2_eye_right.png", Vec2{106, 153}}}) {
-        auto s = eng::Sprite::create(eye.first);
-        s->setPosition(eye.second);
-        octopus_->addChild(s);
-    }
-    octopus_->runAction(eng::RepeatForever::create(
-        eng::Sequence::create({eng::ScaleTo::create(1.0f, 0.9f * eng::fy()),
-                               eng::ScaleTo::create(1.0f, eng::fy()), eng::DelayTime::create(2.0f)})));
-}
-
-void Bath_View::buildEffects() {
-    auto stream = eng::ParticleNode::create("Water_Particle.plist");
-    stream->setPosition(eng::designPoint(354, 395));
-    stream->setRotation(18);
-    stream->setScale(eng::fm());
-    stream->setVisible(false);
-    stream_ = stream.get();
-    addChild(stream, 1);
-    auto bubbles = eng::ParticleNode::create("bubbles (5).plist");
-    bubbles->setPosition(eng::designPoint(281, 290));
-    bubbles->setScale(0.3f * eng::fx(), 0.5f * eng::fy());
-    bubbles->setVisible(false);
-    tubBubbles_ = bubbles.get();
-    addChild(bubbles, 1);
-}
-
-void Bath_View::buildLegs() {
-    const struct {
-        const char* image;
-        Vec2 at;
-    } legs[] = {{"phase2_leg1.png", {274, 264}},           {"phase2_leg2.png", {527, 262}},
-                {"phase2_leg1dirt.png", {271, 265}},       {"phase2_leg2dirt.png", {529, 249}},
-                {"phase2_leg_water_ left.png", {298, 291}}, {"phase2_leg_water_-right.png", {502, 289}}};
-    for (std::size_t i = 0; i < legImages_.size(); ++i) {
-        auto s = sprite(legs[i].image, legs[i].at);
-        if (i < 4) s->setAnchorPoint({0.5f, 0});
-        s->setScale(0);
-        legImages_[i] = s.get();
-        addChild(s, 0);
-    }
-    legs_[0].dirt = legImages_[2];
-    legs_[1].dirt = legImages_[3];
-    leftLegWater_ = legImages_[4];
-    rightLegWater_ = legImages_[5];
-    auto blob = sprite("phase2_shampoo_image.png", {461, 908});
-    blob->setScale(0);
-    shampooBlob_ = blob.get();
-    addChild(blob, 3);
-}
-
 void Bath_View::buildBaby() {
     auto baby = eng::SkeletonNode::create("Bath view.json", "Bath view.atlas", 1.0f);
     baby_ = baby.get();
@@ -431,33 +247,6 @@ void Bath_View::buildBaby() {
     baby_->setTimeScale(1);
     addChild(baby, 2);
     bones_.build(baby_);
-}
-
-void Bath_View::buildZones() {
-    const struct {
-        eng::Sprite** into;
-        const char* image;
-        Vec2 at;
-        Scale scale;
-        int z;
-        bool visible;
-        std::uint8_t opacity;
-    } zones[] = {
-        {&legs_[0].zone, "Hidden_Swing_Img.png", {280, 300}, kMean, -1, true, 255},
-        {&legs_[1].zone, "Hidden_Swing_Img.png", {540, 300}, kMean, -1, true, 255},
-        {&shampooDropZone_, "Hidden_Swing_Img.png", kShampooDropZoneAt, {5, 5}, -1, true, 255},
-        {&shampooRinseZone_, "Hidden_Swing_Img.png", {350, 900}, {5, 5}, -1, true, 255},
-        {&soapRinseZone_, "Hidden_Swing_Img.png", {400, 600}, {5, 5}, 0, false, 255},
-        {&faceShowerZone_, "phase2_tube.png", {406, 750}, kCanvas, 10, false, 255},
-        {&headRubZone_, "phase2_shampoo.png", {370, 890}, kCanvas, 5, true, 0},
-    };
-    for (const auto& zone : zones) {
-        auto s = sprite(zone.image, zone.at, zone.scale);
-        s->setVisible(zone.visible);
-        s->setOpacity(zone.opacity);
-        *zone.into = s.get();
-        addChild(s, zone.z);
-    }
 }
 
 void Bath_View::buildPanels() {
@@ -491,19 +280,19 @@ Vec2 Bath_View::touchPoint(const std::vector<eng::Touch*>& touches) const {
 }
 
 void Bath_View::showHand(std::vector<eng::Ptr<eng::FiniteTimeAction>> loop) {
-    hand_->stopAllActions();
-    hand_->setVisible(true);
-    hand_->runAction(eng::RepeatForever::create(eng::Sequence::create(std::move(loop))));
+    layout_.hand->stopAllActions();
+    layout_.hand->setVisible(true);
+    layout_.hand->runAction(eng::RepeatForever::create(eng::Sequence::create(std::move(loop))));
 }
 
 void Bath_View::hideHand() {
-    hand_->setVisible(false);
-    hand_->stopAllActions();
+    layout_.hand->setVisible(false);
+    layout_.hand->stopAllActions();
 }
 
 void Bath_View::disableTowel() {
     towelEnabled_ = false;
-    towel_->setOpacity(50);
+    layout_.towel->setOpacity(50);
 }
 
 void Bath_View::burst(Vec2 designPoint, float scale) {
@@ -534,7 +323,7 @@ void Bath_View::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
 }
 
 void Bath_View::tryOctopus(Vec2 point) {
-    if (!octopus_->boundingBox().containsPoint(point)) return;
+    if (!layout_.octopus->boundingBox().containsPoint(point)) return;
     auto bubbles = eng::ParticleNode::create("Bubble_From_Toy_Particle.plist");
     placeAt(bubbles.get(), {709, 529});
     bubbles->setScale(eng::fx(), eng::fy());
@@ -543,11 +332,11 @@ void Bath_View::tryOctopus(Vec2 point) {
 }
 
 void Bath_View::tryHeadRubZone(Vec2 point) {
-    if (headRubZone_->boundingBox().containsPoint(point)) headRubMarker_ = true;
+    if (layout_.headRubZone->boundingBox().containsPoint(point)) headRubMarker_ = true;
 }
 
 void Bath_View::tryColdTap(Vec2 point) {
-    if (!taps_.coldEnabled || !coldTap_->boundingBox().containsPoint(point)) return;
+    if (!taps_.coldEnabled || !layout_.coldTap->boundingBox().containsPoint(point)) return;
     if (taps_.coldMayOpen) {
         openCold();
     } else {
@@ -559,10 +348,10 @@ void Bath_View::openCold() {
     marks_.waterUsed = true;
     taps_.coldMayOpen = false;
     taps_.hotEnabled = false;
-    coldTap_->runAction(tapTurn(360));
-    stream_->setVisible(true);
-    tubBubbles_->setVisible(true);
-    hotTap_->setOpacity(150);
+    layout_.coldTap->runAction(tapTurn(360));
+    layout_.stream->setVisible(true);
+    layout_.tubBubbles->setVisible(true);
+    layout_.hotTap->setOpacity(150);
     setTouchEnabled(false);
     scheduleOnce(&Bath_View::set_Touch_True, 2.0f);
     play("Tap_On.mp3");
@@ -571,14 +360,14 @@ void Bath_View::openCold() {
 }
 
 void Bath_View::closeCold() {
-    coldTap_->stopAllActions();
-    coldTap_->runAction(tapTurn(-360));
-    stream_->setVisible(false);
-    tubBubbles_->setVisible(false);
+    layout_.coldTap->stopAllActions();
+    layout_.coldTap->runAction(tapTurn(-360));
+    layout_.stream->setVisible(false);
+    layout_.tubBubbles->setVisible(false);
     setTouchEnabled(false);
     scheduleOnce(&Bath_View::set_Touch_True, 1.0f);
     taps_.coldMayOpen = taps_.hotMayOpen = taps_.hotEnabled = taps_.coldEnabled = true;
-    hotTap_->setOpacity(255);
+    layout_.hotTap->setOpacity(255);
     play("Tap_Off.mp3");
     scheduleOnce(&Bath_View::water_Off, 0.2f);
     unschedule(&Bath_View::water_pour_sound);
@@ -589,7 +378,7 @@ void Bath_View::closeCold() {
 }
 
 void Bath_View::tryHotTap(Vec2 point) {
-    if (!taps_.hotEnabled || !hotTap_->boundingBox().containsPoint(point)) return;
+    if (!taps_.hotEnabled || !layout_.hotTap->boundingBox().containsPoint(point)) return;
     if (taps_.hotMayOpen) {
         openHot();
     } else {
@@ -604,7 +393,7 @@ void Bath_View::openHot() {
     play("Tap_On.mp3");
     ids_.pour = playKept(kPourSound);
     schedule(&Bath_View::water_pour_sound, 7.0f);
-    tubBubbles_->setVisible(true);
+    layout_.tubBubbles->setVisible(true);
     setTouchEnabled(false);
     scheduleOnce(&Bath_View::set_Touch_True, 1.4f);
     taps_.hotMayOpen = false;
@@ -614,9 +403,9 @@ void Bath_View::openHot() {
     unschedule(&Bath_View::p2_crynig_animation);
     Hot_Water_Click();
     scheduleOnce(&Bath_View::Hot_Water_Click_1, 1.0f);
-    hotTap_->runAction(tapTurn(360));
-    stream_->setVisible(true);
-    coldTap_->setOpacity(150);
+    layout_.hotTap->runAction(tapTurn(360));
+    layout_.stream->setVisible(true);
+    layout_.coldTap->setOpacity(150);
 }
 
 void Bath_View::closeHot() {
@@ -624,14 +413,14 @@ void Bath_View::closeHot() {
     unschedule(&Bath_View::crying_sound_char);
     unschedule(&Bath_View::water_pour_sound);
     taps_.hotRunning = false;
-    hotTap_->runAction(tapTurn(-360));
-    stream_->setVisible(false);
-    tubBubbles_->setVisible(false);
+    layout_.hotTap->runAction(tapTurn(-360));
+    layout_.stream->setVisible(false);
+    layout_.tubBubbles->setVisible(false);
     unschedule(&Bath_View::Hot_Water_Click_1);
     Hot_Water_Click_2();
     scheduleOnce(&Bath_View::p2_random_idal, 1.0f);
     taps_.coldMayOpen = taps_.hotMayOpen = taps_.coldEnabled = taps_.hotEnabled = true;
-    coldTap_->setOpacity(255);
+    layout_.coldTap->setOpacity(255);
     setTouchEnabled(false);
     scheduleOnce(&Bath_View::set_Touch_True, 1.4f);
     play("Tap_Off.mp3");
@@ -653,13 +442,13 @@ bool Bath_View::tryPickUp(Vec2 point) {
 }
 
 bool Bath_View::pickShampoo(Vec2 point) {
-    if (!shampooEnabled_ || !shampoo_->boundingBox().containsPoint(point)) return false;
+    if (!shampooEnabled_ || !layout_.shampoo->boundingBox().containsPoint(point)) return false;
     grabs_.shampoo = 1;
-    showHand({moveNow(kShampooDropZoneAt), scaleUp(), scaleBack()});
+    showHand({moveNow(BathLayout::kShampooDropZoneAt), scaleUp(), scaleBack()});
     setting->tabtool();
     play(kToolSound);
     playFirstTime(firstTime_.shampoo, ids_.shampooPrompt, "BathView_now apply the shampoo.mp3");
-    shampoo_->setLocalZOrder(5);
+    layout_.shampoo->setLocalZOrder(5);
     held_ = Tool::Shampoo;
     return true;
 }
@@ -679,7 +468,7 @@ bool Bath_View::pickBottle(Vec2 point, Colour c) {
 }
 
 bool Bath_View::pickSponge(Vec2 point) {
-    if (!sponge_->boundingBox().containsPoint(point)) return false;
+    if (!layout_.sponge->boundingBox().containsPoint(point)) return false;
     if (!spongeDone_) {
         playFirstTime(firstTime_.sponge, ids_.scrubPrompt, "BathView_use a scruber.mp3");
         Vec2 right = legs_[1].dirt->getPosition();
@@ -691,48 +480,48 @@ bool Bath_View::pickSponge(Vec2 point) {
     grabs_.sponge = 1;
     setting->tabtool();
     play(kToolSound);
-    sponge_->setLocalZOrder(5);
+    layout_.sponge->setLocalZOrder(5);
     held_ = Tool::Sponge;
-    for (eng::Sprite* image : legImages_) image->runAction(eng::ScaleTo::create(0.1f, eng::fm()));
+    for (eng::Sprite* image : layout_.legImages) image->runAction(eng::ScaleTo::create(0.1f, eng::fm()));
     return true;
 }
 
 bool Bath_View::pickSoap(Vec2 point) {
-    if (!soap_->boundingBox().containsPoint(point)) return false;
-    soap_->setTexture("phase2_soap.png");
+    if (!layout_.soap->boundingBox().containsPoint(point)) return false;
+    layout_.soap->setTexture("phase2_soap.png");
     grabs_.soap = 1;
     Vec2 dirt = baby_->convertToWorldSpace(bones_.leftDirt()->getPosition());
     showHand(pointAt({dirt.x + 100 * eng::fx(), dirt.y - 50 * eng::fy()}));
     setting->tabtool();
     playFirstTime(firstTime_.soap, ids_.soapPrompt, "BathView_now apply the soap.mp3");
     play(kToolSound);
-    soap_->setLocalZOrder(8);
+    layout_.soap->setLocalZOrder(8);
     held_ = Tool::Soap;
     return true;
 }
 
 int Bath_View::pickShower(Vec2 point) {
-    if (!shower_->boundingBox().containsPoint(point)) return -1;
+    if (!layout_.shower->boundingBox().containsPoint(point)) return -1;
     // The lower part of the box is the hose: the touch goes on to the towel.
     if (point.y <= kShowerGripAbove * eng::fy()) return 0;
     grabs_.shower = 1;
-    shower_->setLocalZOrder(15);
+    layout_.shower->setLocalZOrder(15);
     setting->tabtool();
-    spray_->resetSystem();
+    layout_.spray->resetSystem();
     held_ = Tool::Shower;
     return 1;
 }
 
 bool Bath_View::pickTowel(Vec2 point) {
-    if (!towelEnabled_ || !towel_->boundingBox().containsPoint(point)) return false;
+    if (!towelEnabled_ || !layout_.towel->boundingBox().containsPoint(point)) return false;
     grabs_.towel = 1;
     showHand(pointAt(baby_->convertToWorldSpace(bones_.faceDrops()->getPosition())));
     play(kToolSound);
     setting->tabtool();
-    towel_->setLocalZOrder(10);
+    layout_.towel->setLocalZOrder(10);
     held_ = Tool::Towel;
     playFirstTime(firstTime_.towel, ids_.towelPrompt, "BathView_wipe the baby.mp3");
-    towel_->setTexture("bathview_towel2.png");
+    layout_.towel->setTexture("bathview_towel2.png");
     return true;
 }
 
@@ -759,7 +548,7 @@ void Bath_View::onTouchesMoved(const std::vector<eng::Touch*>& touches) {
 
 void Bath_View::faceShower() {
     if (grabs_.shower != 1 || !faceShowerArmed_ ||
-        !shower_->boundingBox().intersectsRect(faceShowerZone_->boundingBox())) {
+        !layout_.shower->boundingBox().intersectsRect(layout_.faceShowerZone->boundingBox())) {
         return;
     }
     int count = ++counters_.faceShower;
@@ -774,7 +563,7 @@ void Bath_View::faceShower() {
 }
 
 void Bath_View::headRub(Vec2 point) {
-    if (!headRubZone_->boundingBox().containsPoint(point) || !headRubMarker_ || !shampooOnHead_) {
+    if (!layout_.headRubZone->boundingBox().containsPoint(point) || !headRubMarker_ || !shampooOnHead_) {
         return;
     }
     disableTowel();
@@ -787,13 +576,13 @@ void Bath_View::headRub(Vec2 point) {
     for (const RubStep& step : kHeadRubSteps) {
         if (step.count != count) continue;
         bones_.setFoamOpacity(step.foam);
-        if (step.blob >= 0) shampooBlob_->setOpacity(opacity(step.blob));
+        if (step.blob >= 0) layout_.shampooBlob->setOpacity(opacity(step.blob));
     }
     if (count == kRubRestartsRinse) counters_.shampooRinse = 0;
     if (count != kHeadRubLast) return;
     bones_.setFoamOpacity(255);
-    shampooBlob_->setScale(0);
-    shampooBlob_->setOpacity(255);
+    layout_.shampooBlob->setScale(0);
+    layout_.shampooBlob->setOpacity(255);
     shampooOnHead_ = false;
     headRubMarker_ = false;
     foamComplete_ = true;
@@ -804,7 +593,7 @@ void Bath_View::headRub(Vec2 point) {
 
 void Bath_View::shampooRinse() {
     if (!foamComplete_ || grabs_.shower != 1 ||
-        !shower_->boundingBox().intersectsRect(shampooRinseZone_->boundingBox())) {
+        !layout_.shower->boundingBox().intersectsRect(layout_.shampooRinseZone->boundingBox())) {
         return;
     }
     disableTowel();
@@ -812,7 +601,7 @@ void Bath_View::shampooRinse() {
     if (const Step* step = stepAt(kShampooRinseSteps, count)) bones_.setFoamOpacity(step->opacity);
     if (count != kShampooRinseLast) return;
     shampooEnabled_ = true;
-    shampoo_->setOpacity(255);
+    layout_.shampoo->setOpacity(255);
     counters_.headRub = 0;
     towelEnabled_ = true;
     marks_.shampooRinsed = true;
@@ -832,7 +621,7 @@ void Bath_View::towelWipe() {
     if (!towelEnabled_ || grabs_.towel != 1) return;
     // Both boxes in world points: the drops' box is in the mirrored skeleton's space.
     eng::Rect drops = baby_->nodeToWorldTransform().applyToRect(bones_.faceDrops()->boundingBox());
-    eng::Rect towel = nodeToWorldTransform().applyToRect(towel_->boundingBox());
+    eng::Rect towel = nodeToWorldTransform().applyToRect(layout_.towel->boundingBox());
     if (!towel.intersectsRect(drops)) return;
     hideHand();
     int count = ++counters_.towelWipe;
@@ -847,8 +636,8 @@ void Bath_View::towelWipe() {
 
 void Bath_View::carryShampoo(Vec2 point) {
     if (held_ != Tool::Shampoo || grabs_.shampoo != 1) return;
-    shampoo_->setPosition(lifted(point));
-    if (shampoo_->boundingBox().intersectsRect(shampooDropZone_->boundingBox())) placeShampoo();
+    layout_.shampoo->setPosition(lifted(point));
+    if (layout_.shampoo->boundingBox().intersectsRect(layout_.shampooDropZone->boundingBox())) placeShampoo();
 }
 
 void Bath_View::placeShampoo() {
@@ -856,14 +645,14 @@ void Bath_View::placeShampoo() {
     shampooOnHead_ = true;
     headRubMarker_ = true;
     grabs_.shampoo = 2;
-    placeAt(shampoo_, kShampooOnHead);
+    placeAt(layout_.shampoo, kShampooOnHead);
     setTouchEnabled(false);
     scheduleOnce(&Bath_View::set_Touch_True, 3.0f);
-    placeAt(hand_, {460, 850});
+    placeAt(layout_.hand, {460, 850});
     showHand({eng::MoveTo::create(1.0f, eng::designPoint(390, 850)),
               eng::MoveTo::create(1.0f, eng::designPoint(460, 850))});
     marks_.shampooPlaced = true;
-    shampoo_->runAction(
+    layout_.shampoo->runAction(
         eng::Sequence::create({eng::FlipX::create(false), eng::RotateTo::create(0.5f, -50)}));
     schedule(&Bath_View::shampoo_on_Head, 0.8f);
     scheduleOnce(&Bath_View::shampoo_on_Head_Done, 3.0f);
@@ -872,7 +661,7 @@ void Bath_View::placeShampoo() {
 
 void Bath_View::soapRub(Vec2 point, Vec2 inBaby) {
     if (held_ != Tool::Soap || grabs_.soap != 1) return;
-    soap_->setPosition(lifted(point));
+    layout_.soap->setPosition(lifted(point));
     // Origin at the finger in the baby's (mirrored) space: on screen the
     // rectangle lies above and to the left of the finger.
     eng::Rect reach{inBaby.x, inBaby.y, 150, 150};
@@ -909,8 +698,8 @@ void Bath_View::finishSoaping() {
     burst({400, 550}, eng::fm());
     setTouchEnabled(false);
     grabs_.soap = 0;
-    soap_->setTexture("phase2_soapFoam.png");
-    placeAt(soap_, kSoapHome);
+    layout_.soap->setTexture("phase2_soapFoam.png");
+    placeAt(layout_.soap, BathLayout::kSoapHome);
     scheduleOnce(&Bath_View::set_touch_true_this, 2.0f);
     visited_.fill(false);
     soapDone_ = false;
@@ -944,11 +733,11 @@ void Bath_View::tintWater(Colour c, int value) {
     const ColourRow& row = kColours[c];
     Bottle& poured = bottles_[other(c)];
     poured.pours = 0;
-    plainWater_->setOpacity(0);
+    layout_.plainWater->setOpacity(0);
     poured.water->setOpacity(0);
     bottles_[c].water->setOpacity(opacity(value));
-    leftLegWater_->setTexture(row.leftWater);
-    rightLegWater_->setTexture(row.rightWater);
+    layout_.legImages[4]->setTexture(row.leftWater);
+    layout_.legImages[5]->setTexture(row.rightWater);
 }
 
 void Bath_View::finishColour(Colour c) {
@@ -981,9 +770,9 @@ void Bath_View::colourDrop(Colour c) {
 
 void Bath_View::scrub(Vec2 point) {
     if (held_ != Tool::Sponge || grabs_.sponge != 1) return;
-    sponge_->setPosition(lifted(point));
+    layout_.sponge->setPosition(lifted(point));
     for (int side : {0, 1}) {
-        if (sponge_->boundingBox().intersectsRect(legs_[side].zone->boundingBox())) scrubLeg(side);
+        if (layout_.sponge->boundingBox().intersectsRect(legs_[side].zone->boundingBox())) scrubLeg(side);
     }
     if (legs_[0].newlyClean && legs_[1].newlyClean) finishSponge();
 }
@@ -1030,7 +819,7 @@ void Bath_View::finishSponge() {
     setTouchEnabled(false);
     stop(ids_.scrubPrompt);
     unschedule(&Bath_View::leg_soap_sound);
-    placeAt(sponge_, kSpongeHome);
+    placeAt(layout_.sponge, BathLayout::kSpongeHome);
     setzorder_soap_2();
     scheduleOnce(&Bath_View::soap_sacle, 2.0f);
     scheduleOnce(&Bath_View::set_Touch_True, 2.0f);
@@ -1045,8 +834,8 @@ void Bath_View::carryShower(Vec2 point) {
         scheduleOnce(&Bath_View::shwr_on_sound, 1.0f);
         ids_.shower = playKept("shower.mp3");
     }
-    shower_->setPosition(std::min(point.x, kShowerMaxX * eng::fx()), point.y);
-    if (rinseAllowed_ && shower_->boundingBox().intersectsRect(soapRinseZone_->boundingBox())) {
+    layout_.shower->setPosition(std::min(point.x, kShowerMaxX * eng::fx()), point.y);
+    if (rinseAllowed_ && layout_.shower->boundingBox().intersectsRect(layout_.soapRinseZone->boundingBox())) {
         soapRinse();
     }
     if (marks_.leftBodyRinsed && marks_.rightBodyRinsed) happy_ = true;
@@ -1084,7 +873,7 @@ void Bath_View::soapRinse() {
 
 void Bath_View::carryTowel(Vec2 point) {
     if (held_ != Tool::Towel || !towelEnabled_) return;
-    towel_->setPosition(lifted(point));
+    layout_.towel->setPosition(lifted(point));
     marks_.towelMoved = true;
 }
 
@@ -1099,7 +888,7 @@ void Bath_View::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
     setting->viewPannel();
     hideHand();
     checkCompletion();
-    if (towelEnabled_) towel_->setOpacity(255);
+    if (towelEnabled_) layout_.towel->setOpacity(255);
     if (grabs_.shampoo == 1) releaseShampoo();
     if (grabs_.soap == 1) releaseSoap();
     if (grabs_.towel == 1) releaseTowel();
@@ -1120,8 +909,8 @@ void Bath_View::releaseShampoo() {
     stop(ids_.shampooPrompt);
     unschedule(&Bath_View::shampoo_on_Head);
     held_ = Tool::None;
-    shampoo_->setRotation(0);
-    placeAt(shampoo_, kShampooHome);
+    layout_.shampoo->setRotation(0);
+    placeAt(layout_.shampoo, BathLayout::kShampooHome);
     setzorder_shampoo();
 }
 
@@ -1136,10 +925,10 @@ void Bath_View::releaseSoap() {
     bubble_visited_counter = 0;
     baby_->setLocalZOrder(1);
     held_ = Tool::None;
-    placeAt(shower_, kShowerHome);
+    placeAt(layout_.shower, BathLayout::kShowerHome);
     stop(ids_.soapPrompt);
-    soap_->setTexture("phase2_soapFoam.png");
-    placeAt(soap_, kSoapHome);
+    layout_.soap->setTexture("phase2_soapFoam.png");
+    placeAt(layout_.soap, BathLayout::kSoapHome);
     setzorder_soap_1();
 }
 
@@ -1150,19 +939,19 @@ void Bath_View::releaseTowel() {
     unschedule(&Bath_View::Towel_Sound);
     stop(ids_.towelPrompt);
     held_ = Tool::None;
-    placeAt(towel_, kTowelHome);
+    placeAt(layout_.towel, BathLayout::kTowelHome);
     setzorder_nepkin();
-    towel_->setTexture("bathview_towel.png");
+    layout_.towel->setTexture("bathview_towel.png");
 }
 
 void Bath_View::releaseShower() {
     setting->viewPannel();
     grabs_.shower = 0;
     scheduleOnce(&Bath_View::set_Touch_True, 0.3f);
-    shower_->setLocalZOrder(2);
+    layout_.shower->setLocalZOrder(2);
     held_ = Tool::None;
-    placeAt(shower_, kShowerHome);
-    spray_->stopSystem();
+    placeAt(layout_.shower, BathLayout::kShowerHome);
+    layout_.spray->stopSystem();
     stop(ids_.shower);
 }
 
@@ -1193,8 +982,8 @@ void Bath_View::releaseSponge() {
     unschedule(&Bath_View::leg_soap_sound1);
     for (Leg& leg : legs_) leg.soundGateOpen = true;
     held_ = Tool::None;
-    for (eng::Sprite* image : legImages_) image->setScale(0);
-    placeAt(sponge_, kSpongeHome);
+    for (eng::Sprite* image : layout_.legImages) image->setScale(0);
+    placeAt(layout_.sponge, BathLayout::kSpongeHome);
     setzorder_soap_2();
 }
 
@@ -1245,9 +1034,9 @@ void Bath_View::shampoo_on_Head(float) {
     auto drops = eng::ParticleNode::create("Shampoo_Particle.plist");
     drops->setPosition(5, 160);
     drops->setRotation(60);
-    shampoo_->addChild(drops);
+    layout_.shampoo->addChild(drops);
     play(kDropSound);
-    shampooBlob_->runAction(eng::Sequence::create(
+    layout_.shampooBlob->runAction(eng::Sequence::create(
         {eng::DelayTime::create(1.2f), eng::ScaleTo::create(1.0f, eng::fx(), eng::fy())}));
 }
 
@@ -1255,11 +1044,11 @@ void Bath_View::shampoo_on_Head_Done(float) {
     setting->tabtool();
     unschedule(&Bath_View::shampoo_on_Head);
     held_ = Tool::None;
-    shampoo_->setOpacity(160);
-    shampoo_->setFlippedX(false);
-    shampoo_->setLocalZOrder(2);
-    shampoo_->runAction(eng::Sequence::create(
-        {eng::MoveTo::create(0.3f, eng::designPoint(kShampooHome.x, kShampooHome.y)),
+    layout_.shampoo->setOpacity(160);
+    layout_.shampoo->setFlippedX(false);
+    layout_.shampoo->setLocalZOrder(2);
+    layout_.shampoo->runAction(eng::Sequence::create(
+        {eng::MoveTo::create(0.3f, eng::designPoint(BathLayout::kShampooHome.x, BathLayout::kShampooHome.y)),
          eng::RotateTo::create(0.2f, 0)}));
     hideHand();
     setting->viewPannel();
@@ -1292,15 +1081,15 @@ void Bath_View::Towel_Sound(float) {
 void Bath_View::check_towel(float) {
     counters_.faceShower = 0;
     towelEnabled_ = true;
-    towel_->setOpacity(255);
+    layout_.towel->setOpacity(255);
 }
 
 void Bath_View::soap_sacle(float) {
-    for (eng::Sprite* image : legImages_) image->setScale(0);
+    for (eng::Sprite* image : layout_.legImages) image->setScale(0);
 }
 
 void Bath_View::setzorder_shampoo(float) {
-    shampoo_->setLocalZOrder(2);
+    layout_.shampoo->setLocalZOrder(2);
 }
 
 void Bath_View::setzorder_color_1(float) {
@@ -1312,15 +1101,15 @@ void Bath_View::setzorder_color_2(float) {
 }
 
 void Bath_View::setzorder_soap_1(float) {
-    soap_->setLocalZOrder(1);
+    layout_.soap->setLocalZOrder(1);
 }
 
 void Bath_View::setzorder_soap_2(float) {
-    sponge_->setLocalZOrder(1);
+    layout_.sponge->setLocalZOrder(1);
 }
 
 void Bath_View::setzorder_nepkin(float) {
-    towel_->setLocalZOrder(1);
+    layout_.towel->setLocalZOrder(1);
 }
 
 void Bath_View::leg_1_partical(float) {
@@ -1356,11 +1145,11 @@ void Bath_View::Complete_shover_Particle(float) {
     setTouchEnabled(false);
     burst({420, 630}, 1.5f * eng::fm());
     shampooEnabled_ = true;
-    shampoo_->setOpacity(255);
+    layout_.shampoo->setOpacity(255);
     towelEnabled_ = false;
-    towel_->runAction(eng::MoveTo::create(0.2f, eng::designPoint(kTowelHome.x, kTowelHome.y)));
-    towel_->setTexture("bathview_towel.png");
-    towel_->setOpacity(50);
+    layout_.towel->runAction(eng::MoveTo::create(0.2f, eng::designPoint(BathLayout::kTowelHome.x, BathLayout::kTowelHome.y)));
+    layout_.towel->setTexture("bathview_towel.png");
+    layout_.towel->setOpacity(50);
     faceShowerArmed_ = true;
     scheduleOnce(&Bath_View::set_touch_true_this, 2.0f);
     unschedule(&Bath_View::Towel_Sound);
@@ -1382,7 +1171,7 @@ void Bath_View::Complete_Particle(float) {
     marks_ = Marks{};
     marks_.pinkDone = pink;
     for (Leg& leg : legs_) leg.dirty = true;
-    towel_->setOpacity(50);
+    layout_.towel->setOpacity(50);
 }
 
 // ---- the baby ----------------------------------------------------------------------------

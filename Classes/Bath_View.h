@@ -5,6 +5,7 @@
 // with the towel. Twelve completion marks over these tasks complete the level;
 // hot water scalds the baby until the hot tap is closed again.
 #include "Classes/BathBoneSprites.h"
+#include "Classes/BathLayout.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -146,16 +147,12 @@ public:
     bool calm() const { return calm_; }
     int bubblesReachedThisStroke() const { return bubble_visited_counter; }
     const BathBoneSprites& boneSprites() const { return bones_; }
+    const BathLayout& layout() const { return layout_; }
     eng::SkeletonNode* baby() const { return baby_; }
 
 private:
     // The build, one concern each.
-    void buildScenery();
-    void buildTools();
-    void buildEffects();
-    void buildLegs();
     void buildBaby();
-    void buildZones();
     void buildPanels();
     void startExpressions();
 
@@ -225,33 +222,8 @@ private:
     eng::Vec2 touchPoint(const std::vector<eng::Touch*>& touches) const;
     void placeAt(eng::Node* node, eng::Vec2 designPoint) const;
 
-    // Scenery and tools.
-    eng::Sprite* coldTap_ = nullptr;
-    eng::Sprite* hotTap_ = nullptr;
-    eng::Sprite* shampoo_ = nullptr;
+    BathLayout layout_;
     std::array<Bottle, 2> bottles_{};
-    eng::Sprite* sponge_ = nullptr;
-    eng::Sprite* soap_ = nullptr;
-    eng::Sprite* shower_ = nullptr;
-    eng::ParticleNode* spray_ = nullptr;
-    eng::Sprite* towel_ = nullptr;
-    eng::Sprite* octopus_ = nullptr;
-    eng::Sprite* hand_ = nullptr;
-    eng::ParticleNode* stream_ = nullptr;
-    eng::ParticleNode* tubBubbles_ = nullptr;
-    eng::Sprite* pinkWater_ = nullptr;
-    eng::Sprite* greenWater_ = nullptr;
-    eng::Sprite* plainWater_ = nullptr;
-    // Legs, dirt and leg water, in the order they grow and shrink together.
-    std::array<eng::Sprite*, 6> legImages_{};
-    eng::Sprite* leftLegWater_ = nullptr;
-    eng::Sprite* rightLegWater_ = nullptr;
-    eng::Sprite* shampooBlob_ = nullptr;
-    eng::Sprite* shampooDropZone_ = nullptr;
-    eng::Sprite* shampooRinseZone_ = nullptr;
-    eng::Sprite* soapRinseZone_ = nullptr;
-    eng::Sprite* faceShowerZone_ = nullptr;
-    eng::Sprite* headRubZone_ = nullptr;
     eng::SkeletonNode* baby_ = nullptr;
     BathBoneSprites bones_;
 
