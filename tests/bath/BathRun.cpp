@@ -34,6 +34,29 @@ constexpr float kLiftDesign = 100;
 
 }  // namespace
 
+std::string marksLine(const Bath_View::Marks& m) {
+    std::string line;
+    for (bool b : {m.waterUsed, m.pinkDone, m.shampooPlaced, m.shampooRinsed, m.soapApplied,
+                   m.soapRinsed, m.leftLegScrubbed, m.rightLegScrubbed, m.leftBodyRinsed,
+                   m.rightBodyRinsed, m.towelMoved, m.faceWiped}) {
+        line += b ? '1' : '0';
+    }
+    return line;
+}
+
+const char* taskName(Task t) {
+    switch (t) {
+        case Task::Water: return "water";
+        case Task::Pink: return "pink";
+        case Task::Legs: return "legs";
+        case Task::Soap: return "soap";
+        case Task::SoapRinse: return "soap rinse";
+        case Task::Shampoo: return "shampoo";
+        case Task::Towel: return "towel";
+    }
+    return "?";
+}
+
 BathRun::BathRun(RunOptions options) : LevelRun(2, levelOptions(options)) {}
 
 void BathRun::waitForTouches(double limit) {
@@ -185,6 +208,38 @@ void BathRun::wipeFace(int moves) {
     rub({drops.x, drops.y - kLiftDesign}, moves + 1);
     lift();
     waitForTouches();
+}
+
+void BathRun::shampooHair() {
+    placeShampoo();
+    // Placing locks touches for 3 s.
+    wait(3.1);
+    rubShampoo(50);
+    rinseShampoo();
+}
+
+void BathRun::dryFace() {
+    if (!level().towelEnabled()) {
+        showerFace(20);
+        waitUntil([this] { return level().towelEnabled(); }, 3, "the towel comes on");
+    }
+    wipeFace(150);
+}
+
+void BathRun::tapNowhere() {
+    tap(600, 400);
+}
+
+void BathRun::doTask(Task t) {
+    switch (t) {
+        case Task::Water: return fillWithCold();
+        case Task::Pink: return pourColour(Bath_View::Pink, 120);
+        case Task::Legs: return scrubLegs();
+        case Task::Soap: return soapAll();
+        case Task::SoapRinse: return rinseSoap();
+        case Task::Shampoo: return shampooHair();
+        case Task::Towel: return dryFace();
+    }
 }
 
 }  // namespace bath_test

@@ -7,8 +7,17 @@
 #include "tests/harness/LevelRun.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace bath_test {
+
+// The twelve marks as one line of 0 and 1, in the order they are declared.
+std::string marksLine(const Bath_View::Marks& m);
+
+// Whole tasks a child does, for runs in any order.
+enum class Task { Water, Pink, Legs, Soap, SoapRinse, Shampoo, Towel };
+const char* taskName(Task t);
 
 struct RunOptions {
     eng::Size window{768, 1024};
@@ -60,6 +69,14 @@ public:
     void rinseShampoo();
     void showerFace(int moves);
     void wipeFace(int moves);
+    // Puts the shampoo on, rubs it into foam and rinses it off.
+    void shampooHair();
+    // Wets the face with the shower when the towel is not on yet, then wipes it dry.
+    void dryFace();
+    // A tap where nothing is.
+    void tapNowhere();
+
+    void doTask(Task t);
 
     const BathLayout& layout() const { return level().layout(); }
 };
