@@ -4,6 +4,8 @@
 // boxes as the running scene reports them, never by art sizes.
 #include "Classes/BathLayout.h"
 #include "Classes/Bath_View.h"
+#include "Classes/BoneSprite.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "tests/harness/LevelRun.h"
 
 #include <optional>
