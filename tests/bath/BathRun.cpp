@@ -207,6 +207,10 @@ void BathRun::wipeFace(int moves) {
     eng::Vec2 drops = shownAt(level().boneSprites().faceDrops());
     rub({drops.x, drops.y - kLiftDesign}, moves + 1);
     lift();
+    // A dry face ends the towel task half a second later, with a lock of its own.
+    if (level().marks().faceWiped) {
+        waitUntil([this] { return !level().towelEnabled() && touchesOn(); }, 4, "towel done");
+    }
     waitForTouches();
 }
 
