@@ -26,9 +26,9 @@ struct TapCase {
     const char* promptAfterFirstClose;
 };
 
-class TapExclusion : public testing::TestWithParam<TapCase> {};
+class BathTapExclusion : public testing::TestWithParam<TapCase> {};
 
-TEST_P(TapExclusion, OpenTapDimsAndBlocksTheOtherAndItsFirstClosePromptsOnce) {
+TEST_P(BathTapExclusion, OpenTapDimsAndBlocksTheOtherAndItsFirstClosePromptsOnce) {
     const TapCase& c = GetParam();
     BathRun run;
     run.waitForTouches();
@@ -70,12 +70,12 @@ TEST_P(TapExclusion, OpenTapDimsAndBlocksTheOtherAndItsFirstClosePromptsOnce) {
     EXPECT_EQ(run.timesPlayed("Tap_On.mp3"), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Taps, TapExclusion,
+INSTANTIATE_TEST_SUITE_P(Taps, BathTapExclusion,
                          testing::Values(TapCase{"cold", false, kOpenHotPrompt},
                                          TapCase{"hot", true, kOpenColdPrompt}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(HotWater, ScaldsAndCriesEveryEightSecondsUntilClosed) {
+TEST(BathHotWater, ScaldsAndCriesEveryEightSecondsUntilClosed) {
     BathRun run;
     run.waitForTouches();
     run.tapOn(run.layout().hotTap);
