@@ -14,29 +14,25 @@ namespace {
 using eng::Vec2;
 
 // How a sprite of the build is scaled: (x·fx, y·fy), or uniformly by x·fm.
-struct Scale {
-    float x = 1, y = 1;
-    bool mean = false;
-};
-constexpr Scale kCanvas{};
-constexpr Scale kMean{1, 1, true};
+// Sprites are scaled by the canvas factors (fx, fy), or uniformly by fm.
+constexpr bool kMean = true;
 
 struct SceneryRow {
     const char* image;
     Vec2 at;
     int z;
-    Scale scale = kCanvas;
+    bool mean = false;
     bool flipped = false;
     bool pulses = false;
 };
 
 // Decoration after the tub front, in the order it is added.
 constexpr SceneryRow kScenery[] = {
-    {"phase2_tube_up].png", {396, 498}, 0, kCanvas, false, true},
-    {"bathview_tube.png", {395, 498}, 0, kCanvas, false, true},
+    {"phase2_tube_up].png", {396, 498}, 0, false, false, true},
+    {"bathview_tube.png", {395, 498}, 0, false, false, true},
     {"phase2_Shower_pipe.png", {47, 781}, 0},
-    {"bathview_Shower_pipe_up.png", {47, 781}, 1, kCanvas, true},
-    {"bathview_Shower_pipe_up.png", {47, 781}, 3, kCanvas, true},
+    {"bathview_Shower_pipe_up.png", {47, 781}, 1, false, true},
+    {"bathview_Shower_pipe_up.png", {47, 781}, 3, false, true},
     {"bathview_faucet01.png", {263, 225}, 1},
     {"bathview_faucet01.png", {504, 225}, 1},
     {"bathview_faucet1.png", {388, 320}, 2, kMean},
@@ -55,13 +51,13 @@ constexpr struct {
 } kOctopusLegs[] = {{{"phase2_leg2_octo.png", "phase2_leg1_octo.png"}, {691, 461}},
                     {{"phase2_leg4_octo.png", "phase2_leg3_octo.png"}, {765, 454}}};
 
-eng::Ptr<eng::Sprite> sprite(const char* image, Vec2 at, Scale scale = kCanvas) {
+eng::Ptr<eng::Sprite> sprite(const char* image, Vec2 at, float factor = 1, bool mean = false) {
     auto s = eng::Sprite::create(image);
     s->setPosition(eng::designPoint(at.x, at.y));
-    if (scale.mean) {
-        s->setScale(scale.x * eng::fm());
+    if (mean) {
+        s->setScale(factor * eng::fm());
     } else {
-        s->setScale(scale.x * eng::fx(), scale.y * eng::fy());
+        s->setScale(factor * eng::fx(), factor * eng::fy());
     }
     return s;
 }
@@ -98,7 +94,7 @@ void BathLayout::buildScenery(eng::Layer& layer) {
     layer.addChild(plain, 0);
     layer.addChild(sprite("phase2_ipad_up_part.png", {383, 512}), 0);
     for (const SceneryRow& row : kScenery) {
-        auto s = sprite(row.image, row.at, row.scale);
+        auto s = sprite(row.image, row.at, 1, row.mean);
         s->setFlippedX(row.flipped);
         if (row.pulses) s->runAction(tubPulse());
         layer.addChild(s, row.z);
@@ -198,21 +194,22 @@ void BathLayout::buildZones(eng::Layer& layer) {
         eng::Sprite** into;
         const char* image;
         Vec2 at;
-        Scale scale;
+        float factor;
+        bool mean;
         int z;
         bool visible;
         std::uint8_t opacity;
     } zones[] = {
-        {&leftScrubZone, "Hidden_Swing_Img.png", {280, 300}, kMean, -1, true, 255},
-        {&rightScrubZone, "Hidden_Swing_Img.png", {540, 300}, kMean, -1, true, 255},
-        {&shampooDropZone, "Hidden_Swing_Img.png", kShampooDropZoneAt, {5, 5}, -1, true, 255},
-        {&shampooRinseZone, "Hidden_Swing_Img.png", {350, 900}, {5, 5}, -1, true, 255},
-        {&soapRinseZone, "Hidden_Swing_Img.png", {400, 600}, {5, 5}, 0, false, 255},
-        {&faceShowerZone, "phase2_tube.png", {406, 750}, kCanvas, 10, false, 255},
-        {&headRubZone, "phase2_shampoo.png", {370, 890}, kCanvas, 5, true, 0},
+        {&leftScrubZone, "Hidden_Swing_Img.png", {280, 300}, 1, kMean, -1, true, 255},
+        {&rightScrubZone, "Hidden_Swing_Img.png", {540, 300}, 1, kMean, -1, true, 255},
+        {&shampooDropZone, "Hidden_Swing_Img.png", kShampooDropZoneAt, 5, false, -1, true, 255},
+        {&shampooRinseZone, "Hidden_Swing_Img.png", {350, 900}, 5, false, -1, true, 255},
+        {&soapRinseZone, "Hidden_Swing_Img.png", {400, 600}, 5, false, 0, false, 255},
+        {&faceShowerZone, "phase2_tube.png", {406, 750}, 1, false, 10, false, 255},
+        {&headRubZone, "phase2_shampoo.png", {370, 890}, 1, false, 5, true, 0},
     };
     for (const auto& zone : zones) {
-        auto s = sprite(zone.image, zone.at, zone.scale);
+        auto s = sprite(zone.image, zone.at, zone.factor, zone.mean);
         s->setVisible(zone.visible);
         s->setOpacity(zone.opacity);
         *zone.into = s.get();

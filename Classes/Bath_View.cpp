@@ -317,8 +317,11 @@ void Bath_View::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
     calmBaby(false);
     tryOctopus(point);
     tryHeadRubZone(point);
-    tryColdTap(point);
-    tryHotTap(point);
+    tryTap(point, layout_.coldTap, taps_.coldEnabled, taps_.coldMayOpen, &Bath_View::openCold,
+           &Bath_View::closeCold);
+    // Tested after the cold tap has had its turn: opening one blocks the other.
+    tryTap(point, layout_.hotTap, taps_.hotEnabled, taps_.hotMayOpen, &Bath_View::openHot,
+           &Bath_View::closeHot);
     tryPickUp(point);
 }
 
@@ -335,13 +338,10 @@ void Bath_View::tryHeadRubZone(Vec2 point) {
     if (layout_.headRubZone->boundingBox().containsPoint(point)) headRubMarker_ = true;
 }
 
-void Bath_View::tryColdTap(Vec2 point) {
-    if (!taps_.coldEnabled || !layout_.coldTap->boundingBox().containsPoint(point)) return;
-    if (taps_.coldMayOpen) {
-        openCold();
-    } else {
-        closeCold();
-    }
+void Bath_View::tryTap(Vec2 point, const eng::Sprite* tap, bool enabled, bool mayOpen,
+                       void (Bath_View::*open)(), void (Bath_View::*close)()) {
+    if (!enabled || !tap->boundingBox().containsPoint(point)) return;
+    (this->*(mayOpen ? open : close))();
 }
 
 void Bath_View::openCold() {
@@ -374,15 +374,6 @@ void Bath_View::closeCold() {
     if (firstTime_.openHot) {
         firstTime_.openHot = false;
         scheduleOnce(&Bath_View::open_hot_water, 0.5f);
-    }
-}
-
-void Bath_View::tryHotTap(Vec2 point) {
-    if (!taps_.hotEnabled || !layout_.hotTap->boundingBox().containsPoint(point)) return;
-    if (taps_.hotMayOpen) {
-        openHot();
-    } else {
-        closeHot();
     }
 }
 

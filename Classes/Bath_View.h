@@ -160,8 +160,8 @@ private:
     // first tool that the touch picks up.
     void tryOctopus(eng::Vec2 point);
     void tryHeadRubZone(eng::Vec2 point);
-    void tryColdTap(eng::Vec2 point);
-    void tryHotTap(eng::Vec2 point);
+    void tryTap(eng::Vec2 point, const eng::Sprite* tap, bool enabled, bool mayOpen,
+                void (Bath_View::*open)(), void (Bath_View::*close)());
     void openCold();
     void closeCold();
     void openHot();

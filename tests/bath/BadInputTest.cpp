@@ -9,8 +9,7 @@ namespace {
 TEST(BathBadInput, BackgroundMidPourSendsTheBottleHomeAndStopsTheDrops) {
     BathRun run;
     run.waitForTouches();
-    run.hold(run.layout().pink);
-    run.rub({300, 350}, 30);
+    run.keepPouring(Bath_View::Pink, 30);
     run.wait(0.6);
     run.background();
     int drops = run.timesPlayed("color Drop.mp3");

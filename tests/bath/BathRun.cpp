@@ -140,9 +140,13 @@ void BathRun::fillWithCold() {
     tapCold();
 }
 
-void BathRun::pourColour(Bath_View::Colour c, int pours) {
+void BathRun::keepPouring(Bath_View::Colour c, int pours) {
     hold(c == Bath_View::Pink ? layout().pink : layout().green);
     rub(kOverTub, pours);
+}
+
+void BathRun::pourColour(Bath_View::Colour c, int pours) {
+    keepPouring(c, pours);
     lift();
     waitForTouches();
 }

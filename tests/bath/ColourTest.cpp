@@ -44,8 +44,7 @@ TEST(BathColours, PinkStepsTintTheWaterAndTheLastPourEndsTheBottle) {
 TEST(BathColours, PouringOutsideTheTubStopsTheDrops) {
     BathRun run;
     run.waitForTouches();
-    run.hold(run.layout().pink);
-    run.rub({300, 350}, 3);
+    run.keepPouring(Bath_View::Pink, 3);
     run.wait(0.6);
     int drops = run.timesPlayed(kDrop);
     EXPECT_GT(drops, 0);
