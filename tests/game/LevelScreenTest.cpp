@@ -1,9 +1,11 @@
+#include "Classes/Bath_View.h"
 #include "Classes/GameGlobals.h"
 #include "Classes/PageScrollLayer.h"
 #include "Classes/Phase1_toddle_trail.h"
 #include "Classes/levelscreen.h"
 #include "GameRun.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -53,15 +55,11 @@ TEST_F(LevelScreen, TapLockLetsOnlyTheFirstOfTwoQuickTileTapsAct) {
     EXPECT_EQ(levels->tile(3)->getOpacity(), 255);
     EXPECT_EQ(levels->tile(4)->getOpacity(), 150);
 
-    run(tapOn(levels->tile(2)) + "wait 0.3\n" + tapOn(levels->tile(1)) + "wait 0.3");
+    // The second tap comes before the first one's level replaces the screen.
+    run(tapOn(levels->tile(2)) + tapOn(levels->tile(1)) + "wait 0.3");
     EXPECT_EQ(RunningPhase, 2);
     EXPECT_EQ(effectPlays("particle 2.mp3"), 1);
-    EXPECT_EQ(running<levelscreen>(), levels)
-        << "level 2 has no scene yet: the switch does nothing";
-
-    run("wait 0.7\n" + tapOn(levels->tile(1)) + "wait 0.3");
-    EXPECT_EQ(RunningPhase, 1);
-    EXPECT_NE(running<Phase1_toddle_trail>(), nullptr);
+    EXPECT_NE(running<Bath_View>(), nullptr);
 }
 
 TEST_F(LevelScreen, OpeningALevelReportsItsScreenView) {
@@ -113,6 +111,7 @@ TEST_F(LevelScreen, LevelSwitchOpensOnlyLevelsThatHaveAScene) {
     reachLevelScreen();
     for (int level = 0; level <= 12; ++level) {
         const char* expected = level == 1   ? "Phase1_toddle_trail"
+                               : level == 2 ? "Bath_View"
                                : level == 3 ? "Care_View"
                                             : nullptr;
         auto* levels = running<levelscreen>();
@@ -130,9 +129,12 @@ TEST_F(LevelScreen, LevelSwitchOpensOnlyLevelsThatHaveAScene) {
         EXPECT_EQ(sceneReplacements(expected), 1) << level;
         EXPECT_EQ(open_view, level);
         auto host = events("host");
-        ASSERT_GE(host.size(), hostCalls + 2);
-        EXPECT_EQ(host[hostCalls]["method"], "mainScreenFalse") << level;
-        EXPECT_EQ(host[hostCalls + 1]["method"], "hideMore") << level;
+        // The level's own build step may call the host before the switch does.
+        auto popup = std::find_if(host.begin() + static_cast<std::ptrdiff_t>(hostCalls),
+                                  host.end(),
+                                  [](const auto& e) { return e["method"] == "mainScreenFalse"; });
+        ASSERT_LT(popup + 1, host.end()) << level;
+        EXPECT_EQ((*(popup + 1))["method"], "hideMore") << level;
         eng::director().replaceScene(levelscreen::scene());
         run("wait 0.1");
     }
