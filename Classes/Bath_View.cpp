@@ -893,29 +893,30 @@ void Bath_View::onTouchesCancelled(const std::vector<eng::Touch*>& touches) {
     onTouchesEnded(touches);
 }
 
-void Bath_View::releaseShampoo() {
+void Bath_View::letGo(int& grab) {
     setting->viewPannel();
-    grabs_.shampoo = 0;
+    grab = 0;
     scheduleOnce(&Bath_View::set_Touch_True, 0.3f);
+    held_ = Tool::None;
+}
+
+void Bath_View::releaseShampoo() {
+    letGo(grabs_.shampoo);
     stop(ids_.shampooPrompt);
     unschedule(&Bath_View::shampoo_on_Head);
-    held_ = Tool::None;
     layout_.shampoo->setRotation(0);
     placeAt(layout_.shampoo, BathLayout::kShampooHome);
     setzorder_shampoo();
 }
 
 void Bath_View::releaseSoap() {
-    setting->viewPannel();
-    grabs_.soap = 0;
-    scheduleOnce(&Bath_View::set_Touch_True, 0.3f);
+    letGo(grabs_.soap);
     stop(ids_.soapRub);
     // A stroke is one press: the next one must reach every bubble again.
     visited_.fill(false);
     soapDone_ = false;
     bubble_visited_counter = 0;
     baby_->setLocalZOrder(1);
-    held_ = Tool::None;
     placeAt(layout_.shower, BathLayout::kShowerHome);
     stop(ids_.soapPrompt);
     layout_.soap->setTexture("phase2_soapFoam.png");
@@ -924,23 +925,17 @@ void Bath_View::releaseSoap() {
 }
 
 void Bath_View::releaseTowel() {
-    setting->viewPannel();
-    grabs_.towel = 0;
-    scheduleOnce(&Bath_View::set_Touch_True, 0.3f);
+    letGo(grabs_.towel);
     unschedule(&Bath_View::Towel_Sound);
     stop(ids_.towelPrompt);
-    held_ = Tool::None;
     placeAt(layout_.towel, BathLayout::kTowelHome);
     setzorder_nepkin();
     layout_.towel->setTexture("bathview_towel.png");
 }
 
 void Bath_View::releaseShower() {
-    setting->viewPannel();
-    grabs_.shower = 0;
-    scheduleOnce(&Bath_View::set_Touch_True, 0.3f);
+    letGo(grabs_.shower);
     layout_.shower->setLocalZOrder(2);
-    held_ = Tool::None;
     placeAt(layout_.shower, BathLayout::kShowerHome);
     layout_.spray->stopSystem();
     stop(ids_.shower);
@@ -949,12 +944,9 @@ void Bath_View::releaseShower() {
 void Bath_View::releaseBottle(Colour c) {
     const ColourRow& row = kColours[c];
     Bottle& bottle = bottles_[c];
-    setting->viewPannel();
-    bottle.grab = 0;
-    scheduleOnce(&Bath_View::set_Touch_True, 0.3f);
+    letGo(bottle.grab);
     unschedule(row.drops);
     stop(ids_.colourPrompt);
-    held_ = Tool::None;
     bottle.sprite->setFlippedX(false);
     bottle.sprite->setRotation(0);
     placeAt(bottle.sprite, row.home);
@@ -962,17 +954,14 @@ void Bath_View::releaseBottle(Colour c) {
 }
 
 void Bath_View::releaseSponge() {
-    setting->viewPannel();
+    letGo(grabs_.sponge);
     for (Leg& leg : legs_) stop(leg.soundId);
     stop(ids_.scrubPrompt);
-    grabs_.sponge = 0;
-    scheduleOnce(&Bath_View::set_Touch_True, 0.3f);
     // Both scrub sounds may start again with the next scrub, whenever the
     // sponge was let go.
     unschedule(&Bath_View::leg_soap_sound);
     unschedule(&Bath_View::leg_soap_sound1);
     for (Leg& leg : legs_) leg.soundGateOpen = true;
-    held_ = Tool::None;
     for (eng::Sprite* image : layout_.legImages) image->setScale(0);
     placeAt(layout_.sponge, BathLayout::kSpongeHome);
     setzorder_soap_2();

@@ -199,6 +199,8 @@ private:
     void checkCompletion();
 
     // Touch ended: every tool whose marker is 1 goes home.
+    // What every release does: the menu back, the marker down, touches soon on.
+    void letGo(int& grab);
     void releaseShampoo();
     void releaseSoap();
     void releaseTowel();
