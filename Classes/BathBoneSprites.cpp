@@ -11,10 +11,10 @@ constexpr int kBubbleZ = 3;
 
 struct Riding {
     const char* bone;
-    float x, y;          // offset from the bone
-    float sx, sy;        // the sprite's own scale
-    float rotation;      // its own rotation, or the offset to the bone's when it follows
-    bool followsScale;   // takes the bone's scale each frame
+    float x, y;         // offset from the bone
+    float sx, sy;       // the sprite's own scale
+    float rotation;     // its own rotation, or the offset to the bone's when it follows
+    bool followsScale;  // takes the bone's scale each frame
     bool followsRotation;
 };
 
@@ -73,12 +73,11 @@ BoneSprite* ride(eng::SkeletonNode* baby, const char* image, const Riding& row,
 
 void BathBoneSprites::build(eng::SkeletonNode* baby) {
     // The dirt keeps its own scale but turns with the body.
-    leftDirt_ = ride(baby, "bathview_leg1dirt.png", {"body", 80, 200, 0.5f, 0.5f, 0, false, true},
-                     255);
-    rightDirt_ = ride(baby, "bathview_leg2dirt.png",
-                      {"body", -80, 200, 0.5f, 0.5f, 0, false, true}, 255);
-    faceDrops_ =
-        ride(baby, "bubble-final2.png", {"face", 0, 240, 1.4f, 1.4f, 0, false, false}, 0);
+    leftDirt_ =
+        ride(baby, "bathview_leg1dirt.png", {"body", 80, 200, 0.5f, 0.5f, 0, false, true}, 255);
+    rightDirt_ =
+        ride(baby, "bathview_leg2dirt.png", {"body", -80, 200, 0.5f, 0.5f, 0, false, true}, 255);
+    faceDrops_ = ride(baby, "bubble-final2.png", {"face", 0, 240, 1.4f, 1.4f, 0, false, false}, 0);
     faceDrops_->setLocalZOrder(5);
     for (int i = 0; i < kSoapBubbles; ++i) {
         soap_[i] = ride(baby, kBubble, kSoapRows[i], 0);

@@ -148,9 +148,9 @@ void BathLayout::buildTools(eng::Layer& layer) {
         s->setPosition(eye.second);
         octopus->addChild(s);
     }
-    octopus->runAction(eng::RepeatForever::create(
-        eng::Sequence::create({eng::ScaleTo::create(1.0f, 0.9f * eng::fy()),
-                               eng::ScaleTo::create(1.0f, eng::fy()), eng::DelayTime::create(2.0f)})));
+    octopus->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        {eng::ScaleTo::create(1.0f, 0.9f * eng::fy()), eng::ScaleTo::create(1.0f, eng::fy()),
+         eng::DelayTime::create(2.0f)})));
 }
 
 void BathLayout::buildEffects(eng::Layer& layer) {
@@ -173,9 +173,12 @@ void BathLayout::buildLegs(eng::Layer& layer) {
     const struct {
         const char* image;
         Vec2 at;
-    } legs[] = {{"phase2_leg1.png", {274, 264}},           {"phase2_leg2.png", {527, 262}},
-                {"phase2_leg1dirt.png", {271, 265}},       {"phase2_leg2dirt.png", {529, 249}},
-                {"phase2_leg_water_ left.png", {298, 291}}, {"phase2_leg_water_-right.png", {502, 289}}};
+    } legs[] = {{"phase2_leg1.png", {274, 264}},
+                {"phase2_leg2.png", {527, 262}},
+                {"phase2_leg1dirt.png", {271, 265}},
+                {"phase2_leg2dirt.png", {529, 249}},
+                {"phase2_leg_water_ left.png", {298, 291}},
+                {"phase2_leg_water_-right.png", {502, 289}}};
     for (std::size_t i = 0; i < legImages.size(); ++i) {
         auto s = sprite(legs[i].image, legs[i].at);
         if (i < 4) s->setAnchorPoint({0.5f, 0});
@@ -216,4 +219,3 @@ void BathLayout::buildZones(eng::Layer& layer) {
         layer.addChild(s, zone.z);
     }
 }
-

@@ -91,11 +91,14 @@ const Step* stepAt(const Step (&steps)[N], int count) {
 }
 
 // Bath appreciation lines, in turn.
-constexpr const char* kAppreciation[] = {
-    "BathView_baby is enjoying.mp3", "BathView_wow baby likes it.mp3",
-    "BathView_wow.mp3",              "BathView_good colour.mp3",
-    "BathView_baby is enjoying.mp3", "BathView_ooo baby is enjoying .mp3",
-    "BathView_good colour.mp3",      "BathView_nice choice .mp3"};
+constexpr const char* kAppreciation[] = {"BathView_baby is enjoying.mp3",
+                                         "BathView_wow baby likes it.mp3",
+                                         "BathView_wow.mp3",
+                                         "BathView_good colour.mp3",
+                                         "BathView_baby is enjoying.mp3",
+                                         "BathView_ooo baby is enjoying .mp3",
+                                         "BathView_good colour.mp3",
+                                         "BathView_nice choice .mp3"};
 
 // Per leg: its dirt puff's place, the timer that reopens its scrub sound, its
 // finish and its mark.
@@ -107,10 +110,16 @@ struct LegRow {
     Vec2 burstAt;
 };
 const LegRow kLegRows[] = {
-    {{290, 360}, &Bath_View::leg_soap_sound1, &Bath_View::leg_1_partical,
-     &Bath_View::Marks::leftLegScrubbed, {285, 340}},
-    {{530, 360}, &Bath_View::leg_soap_sound, &Bath_View::leg_2_partical,
-     &Bath_View::Marks::rightLegScrubbed, {532, 340}},
+    {{290, 360},
+     &Bath_View::leg_soap_sound1,
+     &Bath_View::leg_1_partical,
+     &Bath_View::Marks::leftLegScrubbed,
+     {285, 340}},
+    {{530, 360},
+     &Bath_View::leg_soap_sound,
+     &Bath_View::leg_2_partical,
+     &Bath_View::Marks::rightLegScrubbed,
+     {532, 340}},
 };
 
 void play(const char* file, bool loop = false) {
@@ -305,8 +314,8 @@ void Bath_View::burst(Vec2 designPoint, float scale) {
 
 bool Bath_View::Marks::all() const {
     return waterUsed && pinkDone && shampooPlaced && shampooRinsed && soapApplied && soapRinsed &&
-           leftLegScrubbed && rightLegScrubbed && leftBodyRinsed && rightBodyRinsed &&
-           towelMoved && faceWiped;
+           leftLegScrubbed && rightLegScrubbed && leftBodyRinsed && rightBodyRinsed && towelMoved &&
+           faceWiped;
 }
 
 // ---- touch began -----------------------------------------------------------------------------
@@ -448,8 +457,8 @@ bool Bath_View::pickBottle(Vec2 point, Colour c) {
     Bottle& bottle = bottles_[c];
     if (!bottle.sprite->boundingBox().containsPoint(point)) return false;
     bottle.grab = 1;
-    showHand({moveNow({580, 370}), eng::MoveTo::create(1.0f, eng::designPoint(221, 370)),
-              scaleUp(), scaleBack()});
+    showHand({moveNow({580, 370}), eng::MoveTo::create(1.0f, eng::designPoint(221, 370)), scaleUp(),
+              scaleBack()});
     play(kToolSound);
     playFirstTime(bottle.firstPickUp, ids_.colourPrompt, kColourPrompt);
     bottle.sprite->setLocalZOrder(5);
@@ -473,7 +482,8 @@ bool Bath_View::pickSponge(Vec2 point) {
     play(kToolSound);
     layout_.sponge->setLocalZOrder(5);
     held_ = Tool::Sponge;
-    for (eng::Sprite* image : layout_.legImages) image->runAction(eng::ScaleTo::create(0.1f, eng::fm()));
+    for (eng::Sprite* image : layout_.legImages)
+        image->runAction(eng::ScaleTo::create(0.1f, eng::fm()));
     return true;
 }
 
@@ -554,7 +564,8 @@ void Bath_View::faceShower() {
 }
 
 void Bath_View::headRub(Vec2 point) {
-    if (!layout_.headRubZone->boundingBox().containsPoint(point) || !headRubMarker_ || !shampooOnHead_) {
+    if (!layout_.headRubZone->boundingBox().containsPoint(point) || !headRubMarker_ ||
+        !shampooOnHead_) {
         return;
     }
     disableTowel();
@@ -601,7 +612,8 @@ void Bath_View::shampooRinse() {
     // The rinse water runs down the face; only the face shower counts it as shown.
     BoneSprite* drops = bones_.faceDrops();
     drops->setVisible(true);
-    drops->runAction(eng::Sequence::create({eng::DelayTime::create(2.0f), eng::FadeIn::create(1.0f)}));
+    drops->runAction(
+        eng::Sequence::create({eng::DelayTime::create(2.0f), eng::FadeIn::create(1.0f)}));
     shampooOnHead_ = false;
     headRubMarker_ = false;
     scheduleOnce(&Bath_View::p2_random_idal, 5.0f);
@@ -628,7 +640,8 @@ void Bath_View::towelWipe() {
 void Bath_View::carryShampoo(Vec2 point) {
     if (held_ != Tool::Shampoo || grabs_.shampoo != 1) return;
     layout_.shampoo->setPosition(lifted(point));
-    if (layout_.shampoo->boundingBox().intersectsRect(layout_.shampooDropZone->boundingBox())) placeShampoo();
+    if (layout_.shampoo->boundingBox().intersectsRect(layout_.shampooDropZone->boundingBox()))
+        placeShampoo();
 }
 
 void Bath_View::placeShampoo() {
@@ -763,7 +776,8 @@ void Bath_View::scrub(Vec2 point) {
     if (held_ != Tool::Sponge || grabs_.sponge != 1) return;
     layout_.sponge->setPosition(lifted(point));
     for (int side : {0, 1}) {
-        if (layout_.sponge->boundingBox().intersectsRect(legs_[side].zone->boundingBox())) scrubLeg(side);
+        if (layout_.sponge->boundingBox().intersectsRect(legs_[side].zone->boundingBox()))
+            scrubLeg(side);
     }
     if (legs_[0].newlyClean && legs_[1].newlyClean) finishSponge();
 }
@@ -826,7 +840,8 @@ void Bath_View::carryShower(Vec2 point) {
         ids_.shower = playKept("shower.mp3");
     }
     layout_.shower->setPosition(std::min(point.x, kShowerMaxX * eng::fx()), point.y);
-    if (rinseAllowed_ && layout_.shower->boundingBox().intersectsRect(layout_.soapRinseZone->boundingBox())) {
+    if (rinseAllowed_ &&
+        layout_.shower->boundingBox().intersectsRect(layout_.soapRinseZone->boundingBox())) {
         soapRinse();
     }
     if (marks_.leftBodyRinsed && marks_.rightBodyRinsed) happy_ = true;
@@ -1028,7 +1043,8 @@ void Bath_View::shampoo_on_Head_Done(float) {
     layout_.shampoo->setFlippedX(false);
     layout_.shampoo->setLocalZOrder(2);
     layout_.shampoo->runAction(eng::Sequence::create(
-        {eng::MoveTo::create(0.3f, eng::designPoint(BathLayout::kShampooHome.x, BathLayout::kShampooHome.y)),
+        {eng::MoveTo::create(
+             0.3f, eng::designPoint(BathLayout::kShampooHome.x, BathLayout::kShampooHome.y)),
          eng::RotateTo::create(0.2f, 0)}));
     hideHand();
     setting->viewPannel();
@@ -1127,7 +1143,8 @@ void Bath_View::Complete_shover_Particle(float) {
     shampooEnabled_ = true;
     layout_.shampoo->setOpacity(255);
     towelEnabled_ = false;
-    layout_.towel->runAction(eng::MoveTo::create(0.2f, eng::designPoint(BathLayout::kTowelHome.x, BathLayout::kTowelHome.y)));
+    layout_.towel->runAction(eng::MoveTo::create(
+        0.2f, eng::designPoint(BathLayout::kTowelHome.x, BathLayout::kTowelHome.y)));
     layout_.towel->setTexture("bathview_towel.png");
     layout_.towel->setOpacity(50);
     faceShowerArmed_ = true;
@@ -1216,16 +1233,18 @@ void Bath_View::p2_random_idal(float) {
 }
 
 void Bath_View::p2_anim_sad_eyeblink(float) {
-    unschedule(&Bath_View::p2_random_idal);
-    baby_->clearTrack(kTrack);
-    baby_->setAnimation(kTrack, "happy_idle_eyeblink", false);
-    scheduleOnce(&Bath_View::p2_random_idal, 1.5f);
+    blink("happy_idle_eyeblink");
 }
 
 void Bath_View::p2_anim_sad_idel_eyeblink(float) {
+    blink("Sad_idle_eyeblink");
+}
+
+void Bath_View::blink(const char* name) {
     unschedule(&Bath_View::p2_random_idal);
     baby_->clearTrack(kTrack);
-    baby_->setAnimation(kTrack, "Sad_idle_eyeblink", false);
+    baby_->setTimeScale(1);
+    baby_->setAnimation(kTrack, name, false);
     scheduleOnce(&Bath_View::p2_random_idal, 1.5f);
 }
 

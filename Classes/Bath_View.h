@@ -211,6 +211,8 @@ private:
     // The expression reset at a touch while crying or eyes rolling.
     void calmBaby(bool moving);
     void cancelIdle();
+    // One blink, then the idle again 1.5 s later.
+    void blink(const char* name);
     // Clears track 0, goes to the setup pose and runs `name` at time scale 1.
     void poseAndPlay(const char* name, bool loop, bool slotsOnly = false);
     void effectsVolumeBack();

@@ -35,9 +35,9 @@ TEST(BathBadInput, CancelledStrokesStopTheirSounds) {
     eng::Vec2 sponge = probe.centre(probe.layout().sponge);
     eng::Vec2 soap = probe.centre(probe.layout().soap);
     eng::Vec2 bubble = probe.shownAt(probe.level().boneSprites().soapBubble(0));
-    for (const Case& c : {Case{"shower.mp3", {120, 500}, {300, 480}},
-                          Case{"sponge scrub.mp3", sponge, {280, 200}},
-                          Case{"soap rub.mp3", soap, {bubble.x + 4, bubble.y - 4}}}) {
+    for (const Case& c :
+         {Case{"shower.mp3", {120, 500}, {300, 480}}, Case{"sponge scrub.mp3", sponge, {280, 200}},
+          Case{"soap rub.mp3", soap, {bubble.x + 4, bubble.y - 4}}}) {
         SCOPED_TRACE(c.sound);
         BathRun run;
         run.waitForTouches();

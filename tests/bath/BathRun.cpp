@@ -46,13 +46,20 @@ std::string marksLine(const Bath_View::Marks& m) {
 
 const char* taskName(Task t) {
     switch (t) {
-        case Task::Water: return "water";
-        case Task::Pink: return "pink";
-        case Task::Legs: return "legs";
-        case Task::Soap: return "soap";
-        case Task::SoapRinse: return "soap rinse";
-        case Task::Shampoo: return "shampoo";
-        case Task::Towel: return "towel";
+        case Task::Water:
+            return "water";
+        case Task::Pink:
+            return "pink";
+        case Task::Legs:
+            return "legs";
+        case Task::Soap:
+            return "soap";
+        case Task::SoapRinse:
+            return "soap rinse";
+        case Task::Shampoo:
+            return "shampoo";
+        case Task::Towel:
+            return "towel";
     }
     return "?";
 }
@@ -240,13 +247,20 @@ void BathRun::tapNowhere() {
 
 void BathRun::doTask(Task t) {
     switch (t) {
-        case Task::Water: return fillWithCold();
-        case Task::Pink: return pourColour(Bath_View::Pink, 120);
-        case Task::Legs: return scrubLegs();
-        case Task::Soap: return soapAll();
-        case Task::SoapRinse: return rinseSoap();
-        case Task::Shampoo: return shampooHair();
-        case Task::Towel: return dryFace();
+        case Task::Water:
+            return fillWithCold();
+        case Task::Pink:
+            return pourColour(Bath_View::Pink, 120);
+        case Task::Legs:
+            return scrubLegs();
+        case Task::Soap:
+            return soapAll();
+        case Task::SoapRinse:
+            return rinseSoap();
+        case Task::Shampoo:
+            return shampooHair();
+        case Task::Towel:
+            return dryFace();
     }
 }
 

@@ -61,12 +61,12 @@ public:
     void tapHot();
 
     // Whole tasks, each leaving touches on again.
-    void fillWithCold();            // opens and closes the cold tap
+    void fillWithCold();  // opens and closes the cold tap
     void pourColour(Bath_View::Colour c, int pours);
     // Holds the bottle over the tub for `pours` moves, the finger still down.
     void keepPouring(Bath_View::Colour c, int pours);
     void scrubLegs();
-    void soapAll();                 // one stroke over all 18 bubbles
+    void soapAll();  // one stroke over all 18 bubbles
     void rinseSoap();
     void placeShampoo();
     void rubShampoo(int rubs);

@@ -20,8 +20,8 @@ TEST(BathColours, PinkStepsTintTheWaterAndTheLastPourEndsTheBottle) {
     eng::Sprite* pink = run.layout().pinkWater;
     run.hold(run.layout().pink);
     int poured = 0;
-    for (Step step : {Step{19, 0}, Step{20, 80}, Step{40, 120}, Step{60, 170}, Step{80, 200},
-                      Step{119, 200}}) {
+    for (Step step :
+         {Step{19, 0}, Step{20, 80}, Step{40, 120}, Step{60, 170}, Step{80, 200}, Step{119, 200}}) {
         run.rub({300, 350}, step.pours - poured);
         poured = step.pours;
         EXPECT_EQ(pink->getOpacity(), step.pinkOpacity) << step.pours;
@@ -81,8 +81,8 @@ TEST(BathColours, GreenAloneMarksTheShampooAndNeverThePink) {
     EXPECT_FALSE(run.level().marks().pinkDone);
     EXPECT_EQ(run.level().bottle(Bath_View::Green).grab, 0);
     // Every other task still leaves the level one mark short.
-    for (Task t : {Task::Water, Task::Legs, Task::Soap, Task::SoapRinse, Task::Shampoo,
-                   Task::Towel}) {
+    for (Task t :
+         {Task::Water, Task::Legs, Task::Soap, Task::SoapRinse, Task::Shampoo, Task::Towel}) {
         run.doTask(t);
     }
     run.wait(2);

@@ -37,7 +37,7 @@ StoreWrites levelWrites(const BathRun& run) {
     return w;
 }
 
-const std::vector<Task> kTowelLast = {Task::Water, Task::Pink,      Task::Legs,   Task::Soap,
+const std::vector<Task> kTowelLast = {Task::Water,     Task::Pink,    Task::Legs, Task::Soap,
                                       Task::SoapRinse, Task::Shampoo, Task::Towel};
 
 void doAll(BathRun& run, const std::vector<Task>& order) {

@@ -69,10 +69,14 @@ TEST(BathExpressions, AfterTheFirstHotWaterNoMoreCryingComes) {
 TEST(BathExpressions, AppreciationLinesGoRoundInTurn) {
     BathRun run;
     run.waitForTouches();
-    const char* expected[] = {"BathView_baby is enjoying.mp3", "BathView_wow baby likes it.mp3",
-                              "BathView_wow.mp3",              "BathView_good colour.mp3",
-                              "BathView_baby is enjoying.mp3", "BathView_ooo baby is enjoying .mp3",
-                              "BathView_good colour.mp3",      "BathView_nice choice .mp3",
+    const char* expected[] = {"BathView_baby is enjoying.mp3",
+                              "BathView_wow baby likes it.mp3",
+                              "BathView_wow.mp3",
+                              "BathView_good colour.mp3",
+                              "BathView_baby is enjoying.mp3",
+                              "BathView_ooo baby is enjoying .mp3",
+                              "BathView_good colour.mp3",
+                              "BathView_nice choice .mp3",
                               "BathView_baby is enjoying.mp3"};
     for (int i = 0; i < 9; ++i) run.level().Random_Appreciation_Sound();
     const std::set<std::string> lines(std::begin(expected), std::end(expected));

@@ -106,8 +106,8 @@ TEST(BathMends, LegLetGoRightAfterItsScrubSoundSoundsOnTheNextScrub) {
 TEST(BathMends, CompletionWithHotWaterOnKeepsTheTapsExclusive) {
     BathRun run;
     run.waitForTouches();
-    for (Task t : {Task::Pink, Task::Legs, Task::Soap, Task::SoapRinse, Task::Shampoo,
-                   Task::Towel}) {
+    for (Task t :
+         {Task::Pink, Task::Legs, Task::Soap, Task::SoapRinse, Task::Shampoo, Task::Towel}) {
         run.doTask(t);
     }
     run.tapHot();

@@ -130,8 +130,7 @@ TEST_F(LevelScreen, LevelSwitchOpensOnlyLevelsThatHaveAScene) {
         EXPECT_EQ(open_view, level);
         auto host = events("host");
         // The level's own build step may call the host before the switch does.
-        auto popup = std::find_if(host.begin() + static_cast<std::ptrdiff_t>(hostCalls),
-                                  host.end(),
+        auto popup = std::find_if(host.begin() + static_cast<std::ptrdiff_t>(hostCalls), host.end(),
                                   [](const auto& e) { return e["method"] == "mainScreenFalse"; });
         ASSERT_LT(popup + 1, host.end()) << level;
         EXPECT_EQ((*(popup + 1))["method"], "hideMore") << level;

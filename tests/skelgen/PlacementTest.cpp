@@ -151,8 +151,8 @@ TEST(BathPlacement, BabySitsOverItsLegsWithTheDropsInTheFaceShowerZone) {
     Vec zone = pictureSize("phase2_tube.png");
     Box showerZone = Box::around({406, 750}, zone.x, zone.y);
     everyPose("Bath view",
-              {"happy_idle", "Sad_idle_2", "happy_idle_eyeblink", "Sad_idle_eyeblink",
-               "crying_ani", "hot_water_2", "clapping_ani"},
+              {"happy_idle", "Sad_idle_2", "happy_idle_eyeblink", "Sad_idle_eyeblink", "crying_ani",
+               "hot_water_2", "clapping_ani"},
               [&](const BabyPose& pose, const std::string& when) {
                   EXPECT_NEAR(bath.toScreen(pose.bone("body")).x, legsMiddle, 8) << when;
                   Vec drops = bath.toScreen(plus(pose.bone("face"), {0, 240}));
