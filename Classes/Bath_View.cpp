@@ -1,5 +1,7 @@
 #include "Classes/Bath_View.h"
 
+#include "Classes/BathRules.h"
+
 #include "Classes/BoneSprite.h"
 #include "Classes/GameGlobals.h"
 #include "Classes/LevelKit.h"
@@ -21,6 +23,7 @@ SettingPannel* setting = nullptr;
 namespace {
 
 using eng::Vec2;
+using Rules = BathRules;
 
 constexpr int kLevel = 2;
 constexpr int kTrack = 0;
@@ -46,81 +49,10 @@ constexpr const char* kDropSound = "color Drop.mp3";
 constexpr const char* kPourSound = "water pour in bath tub.mp3";
 constexpr const char* kCryingSound = "crying ani.mp3";
 constexpr const char* kScrubSound = "sponge scrub.mp3";
-constexpr const char* kBubbleImage = "bath_View_mouth_bubbles1_DOG.png";
 
 // Animations of the baby.
 constexpr const char* kHappyIdle = "happy_idle";
 constexpr const char* kSadIdle = "Sad_idle_2";
-
-// A step of a counter: at `count` an opacity becomes `opacity`.
-struct Step {
-    int count;
-    int opacity;
-};
-
-constexpr Step kFaceShowerSteps[] = {{5, 50}, {10, 150}, {20, 255}};
-constexpr int kFaceShowerLast = 20;
-constexpr Step kShampooRinseSteps[] = {{20, 200}, {50, 150}, {80, 100}, {100, 0}};
-constexpr int kShampooRinseLast = 100;
-constexpr Step kTowelWipeSteps[] = {{30, 200}, {60, 150}, {90, 100}, {120, 30}, {150, 0}};
-constexpr int kTowelWipeLast = 150;
-// Leg dirt fades at these scrubs, each with a new dirt puff.
-constexpr Step kScrubSteps[] = {{10, 200}, {20, 150}, {30, 100}};
-constexpr int kScrubLast = 35;
-// Head rubs: foam opacity, and the blob's opacity where it changes (-1: not).
-struct RubStep {
-    int count;
-    int foam;
-    int blob;
-};
-constexpr RubStep kHeadRubSteps[] = {{1, 50, -1}, {20, 100, -1}, {30, 180, 100}, {40, 210, 150}};
-constexpr int kHeadRubLast = 50;
-// Rubbing this far starts the shampoo rinse over.
-constexpr int kRubRestartsRinse = 20;
-// Soap rinse: at each count the bubbles at `from` go to the next step's value.
-constexpr int kSoapRinseSteps[] = {255, 200, 150, 100, 50, 0};
-constexpr int kSoapRinseEvery = 10;
-constexpr int kSoapRinseLast = 50;
-
-template <std::size_t N>
-const Step* stepAt(const Step (&steps)[N], int count) {
-    for (const Step& s : steps) {
-        if (s.count == count) return &s;
-    }
-    return nullptr;
-}
-
-// Bath appreciation lines, in turn.
-constexpr const char* kAppreciation[] = {"BathView_baby is enjoying.mp3",
-                                         "BathView_wow baby likes it.mp3",
-                                         "BathView_wow.mp3",
-                                         "BathView_good colour.mp3",
-                                         "BathView_baby is enjoying.mp3",
-                                         "BathView_ooo baby is enjoying .mp3",
-                                         "BathView_good colour.mp3",
-                                         "BathView_nice choice .mp3"};
-
-// Per leg: its dirt puff's place, the timer that reopens its scrub sound, its
-// finish and its mark.
-struct LegRow {
-    Vec2 puffAt;
-    void (Bath_View::*reopen)(float);
-    void (Bath_View::*finish)(float);
-    bool Bath_View::Marks::*scrubbed;
-    Vec2 burstAt;
-};
-const LegRow kLegRows[] = {
-    {{290, 360},
-     &Bath_View::leg_soap_sound1,
-     &Bath_View::leg_1_partical,
-     &Bath_View::Marks::leftLegScrubbed,
-     {285, 340}},
-    {{530, 360},
-     &Bath_View::leg_soap_sound,
-     &Bath_View::leg_2_partical,
-     &Bath_View::Marks::rightLegScrubbed,
-     {532, 340}},
-};
 
 void play(const char* file, bool loop = false) {
     eng::audio().playEffect(file, loop);
@@ -163,46 +95,6 @@ eng::Ptr<eng::Action> tapTurn(float degrees) {
         2);
 }
 
-// The two colour bottles, by `Bath_View::Colour`: the steps of their pour
-// counter (the water layer's opacity), the last pour and what it marks.
-struct ColourRow {
-    Step steps[5];
-    int last;
-    // The green bottle has no mark of its own: its last pour sets the shampoo-placed mark.
-    bool Bath_View::Marks::*lastMark;
-    bool clapsAtEnd;
-    void (Bath_View::*drops)(float);
-    void (Bath_View::*homeZ)(float);
-    Vec2 home;
-    const char* particle;
-    Vec2 dropAt;
-    const char* leftWater;
-    const char* rightWater;
-};
-const ColourRow kColours[] = {
-    {{{20, 80}, {40, 120}, {60, 170}, {80, 200}, {100, 200}},
-     120,
-     &Bath_View::Marks::pinkDone,
-     false,
-     &Bath_View::blue_Water,
-     &Bath_View::setzorder_color_1,
-     BathLayout::kPinkHome,
-     "Blue_Water_Particle.plist",
-     {67, 130},
-     "phase2_pink Left.png",
-     "phase2_pink right.png"},
-    {{{10, 80}, {30, 120}, {50, 160}, {70, 200}, {90, 200}},
-     110,
-     &Bath_View::Marks::shampooPlaced,
-     true,
-     &Bath_View::orange_Water,
-     &Bath_View::setzorder_color_2,
-     BathLayout::kGreenHome,
-     "Orange_Water_Particle.plist",
-     {66, 132},
-     "phase2_green Left.png",
-     "phase2_green right.png"},
-};
 constexpr int kColourPromptAt = 5;
 constexpr const char* kColourPrompt = "BathView_add liquid to the water.mp3";
 
@@ -553,10 +445,10 @@ void Bath_View::faceShower() {
         return;
     }
     int count = ++counters_.faceShower;
-    if (const Step* step = stepAt(kFaceShowerSteps, count)) {
+    if (const Rules::Step* step = Rules::stepAt(Rules::kFaceShowerSteps, count)) {
         bones_.faceDrops()->setOpacity(opacity(step->opacity));
     }
-    if (count != kFaceShowerLast) return;
+    if (count != Rules::kFaceShowerLast) return;
     faceDropsShown_ = true;
     marks_.faceWiped = false;
     scheduleOnce(&Bath_View::check_towel, 1.2f);
@@ -575,13 +467,13 @@ void Bath_View::headRub(Vec2 point) {
         scheduleOnce(&Bath_View::shampoo_sound_manage, 1.0f);
     }
     int count = ++counters_.headRub;
-    for (const RubStep& step : kHeadRubSteps) {
+    for (const Rules::RubStep& step : Rules::kHeadRubSteps) {
         if (step.count != count) continue;
         bones_.setFoamOpacity(step.foam);
         if (step.blob >= 0) layout_.shampooBlob->setOpacity(opacity(step.blob));
     }
-    if (count == kRubRestartsRinse) counters_.shampooRinse = 0;
-    if (count != kHeadRubLast) return;
+    if (count == Rules::kRubRestartsRinse) counters_.shampooRinse = 0;
+    if (count != Rules::kHeadRubLast) return;
     bones_.setFoamOpacity(255);
     layout_.shampooBlob->setScale(0);
     layout_.shampooBlob->setOpacity(255);
@@ -600,8 +492,9 @@ void Bath_View::shampooRinse() {
     }
     disableTowel();
     int count = ++counters_.shampooRinse;
-    if (const Step* step = stepAt(kShampooRinseSteps, count)) bones_.setFoamOpacity(step->opacity);
-    if (count != kShampooRinseLast) return;
+    if (const Rules::Step* step = Rules::stepAt(Rules::kShampooRinseSteps, count))
+        bones_.setFoamOpacity(step->opacity);
+    if (count != Rules::kShampooRinseLast) return;
     shampooEnabled_ = true;
     layout_.shampoo->setOpacity(255);
     counters_.headRub = 0;
@@ -629,10 +522,10 @@ void Bath_View::towelWipe() {
     hideHand();
     int count = ++counters_.towelWipe;
     schedule(&Bath_View::Towel_Sound, 0.5f, 7, 0.5f);
-    if (const Step* step = stepAt(kTowelWipeSteps, count)) {
+    if (const Rules::Step* step = Rules::stepAt(Rules::kTowelWipeSteps, count)) {
         bones_.faceDrops()->setOpacity(opacity(step->opacity));
     }
-    if (count != kTowelWipeLast) return;
+    if (count != Rules::kTowelWipeLast) return;
     marks_.faceWiped = true;
     scheduleOnce(&Bath_View::Complete_shover_Particle, 0.5f);
 }
@@ -712,7 +605,7 @@ void Bath_View::finishSoaping() {
 
 void Bath_View::pour(Vec2 point, Colour c) {
     Bottle& bottle = bottles_[c];
-    const ColourRow& row = kColours[c];
+    const Rules::ColourRow& row = Rules::kColours[c];
     if (held_ != (c == Pink ? Tool::Pink : Tool::Green) || bottle.grab != 1) return;
     bottle.sprite->setPosition(lifted(point));
     bool inside = point.x > kPourMinX * eng::fx() && point.x < kPourMaxX * eng::fx() &&
@@ -726,7 +619,7 @@ void Bath_View::pour(Vec2 point, Colour c) {
     bottle.sprite->setRotation(50);
     schedule(row.drops, 0.5f);
     int count = ++bottle.pours;
-    for (const Step& step : row.steps) {
+    for (const Rules::Step& step : row.steps) {
         if (step.count == count) tintWater(c, step.opacity);
     }
     if (count == kColourPromptAt) hideHand();
@@ -734,7 +627,7 @@ void Bath_View::pour(Vec2 point, Colour c) {
 }
 
 void Bath_View::tintWater(Colour c, int value) {
-    const ColourRow& row = kColours[c];
+    const Rules::ColourRow& row = Rules::kColours[c];
     Bottle& poured = bottles_[other(c)];
     poured.pours = 0;
     layout_.plainWater->setOpacity(0);
@@ -745,7 +638,7 @@ void Bath_View::tintWater(Colour c, int value) {
 }
 
 void Bath_View::finishColour(Colour c) {
-    const ColourRow& row = kColours[c];
+    const Rules::ColourRow& row = Rules::kColours[c];
     Bottle& bottle = bottles_[c];
     bottle.grab = 0;
     marks_.*row.lastMark = true;
@@ -764,7 +657,7 @@ void Bath_View::finishColour(Colour c) {
 }
 
 void Bath_View::colourDrop(Colour c) {
-    const ColourRow& row = kColours[c];
+    const Rules::ColourRow& row = Rules::kColours[c];
     auto drops = eng::ParticleNode::create(row.particle);
     drops->setPosition(row.dropAt);
     drops->setRotation(-50);
@@ -784,7 +677,7 @@ void Bath_View::scrub(Vec2 point) {
 
 void Bath_View::scrubLeg(int side) {
     Leg& leg = legs_[side];
-    const LegRow& row = kLegRows[side];
+    const Rules::LegRow& row = Rules::kLegRows[side];
     hideHand();
     if (leg.soundGateOpen) {
         leg.soundGateOpen = false;
@@ -793,7 +686,7 @@ void Bath_View::scrubLeg(int side) {
     }
     if (!leg.dirty) return;
     int count = ++leg.scrubs;
-    if (const Step* step = stepAt(kScrubSteps, count)) {
+    if (const Rules::Step* step = Rules::stepAt(Rules::kScrubSteps, count)) {
         leg.dirt->setOpacity(opacity(step->opacity));
         auto puff = eng::ParticleNode::create("Leg_Dirt_Particle.plist");
         placeAt(puff.get(), row.puffAt);
@@ -801,12 +694,12 @@ void Bath_View::scrubLeg(int side) {
         leg.puffs.push_back(puff.get());
         addChild(puff, 4);
     }
-    if (count == kScrubLast) finishLeg(side);
+    if (count == Rules::kScrubLast) finishLeg(side);
 }
 
 void Bath_View::finishLeg(int side) {
     Leg& leg = legs_[side];
-    const LegRow& row = kLegRows[side];
+    const Rules::LegRow& row = Rules::kLegRows[side];
     leg.dirt->setOpacity(0);
     leg.dirty = false;
     leg.newlyClean = true;
@@ -845,7 +738,7 @@ void Bath_View::carryShower(Vec2 point) {
         soapRinse();
     }
     if (marks_.leftBodyRinsed && marks_.rightBodyRinsed) happy_ = true;
-    if (!soapRinseFinished_ || counters_.soapRinse <= kSoapRinseLast - 1) return;
+    if (!soapRinseFinished_ || counters_.soapRinse <= Rules::kSoapRinseLast - 1) return;
     counters_.soapRinse = 0;
     soapRinseFinished_ = false;
     scheduleOnce(&Bath_View::Show_Particle, 2.0f);
@@ -855,13 +748,13 @@ void Bath_View::carryShower(Vec2 point) {
 
 void Bath_View::soapRinse() {
     int count = ++counters_.soapRinse;
-    if (count % kSoapRinseEvery != 0 || count > kSoapRinseLast) return;
-    int step = count / kSoapRinseEvery - 1;
+    if (count % Rules::kSoapRinseEvery != 0 || count > Rules::kSoapRinseLast) return;
+    int step = count / Rules::kSoapRinseEvery - 1;
     const auto& bubbles = bones_.soapBubbles();
     for (int i = 0; i < BathBoneSprites::kSoapBubbles; ++i) {
-        if (bubbles[i]->getOpacity() != kSoapRinseSteps[step]) continue;
-        bubbles[i]->setOpacity(opacity(kSoapRinseSteps[step + 1]));
-        if (count != kSoapRinseLast) continue;
+        if (bubbles[i]->getOpacity() != Rules::kSoapRinseSteps[step]) continue;
+        bubbles[i]->setOpacity(opacity(Rules::kSoapRinseSteps[step + 1]));
+        if (count != Rules::kSoapRinseLast) continue;
         // The last bubbles rinsed from the body dirt take the dirt with them.
         if (i == BathBoneSprites::kLeftDirtBubble) {
             bones_.leftDirt()->setOpacity(0);
@@ -871,7 +764,7 @@ void Bath_View::soapRinse() {
             marks_.rightBodyRinsed = true;
         }
     }
-    if (count != kSoapRinseLast) return;
+    if (count != Rules::kSoapRinseLast) return;
     marks_.soapRinsed = true;
     rinseAllowed_ = false;
     soapRinseFinished_ = true;
@@ -957,7 +850,7 @@ void Bath_View::releaseShower() {
 }
 
 void Bath_View::releaseBottle(Colour c) {
-    const ColourRow& row = kColours[c];
+    const Rules::ColourRow& row = Rules::kColours[c];
     Bottle& bottle = bottles_[c];
     letGo(bottle.grab);
     unschedule(row.drops);
@@ -1113,7 +1006,7 @@ void Bath_View::leg_1_partical(float) {
         puff->stopSystem();
         puff->setVisible(false);
     }
-    burst(kLegRows[0].burstAt, 1.1f * eng::fm());
+    burst(Rules::kLegRows[0].burstAt, 1.1f * eng::fm());
 }
 
 void Bath_View::leg_2_partical(float) {
@@ -1121,7 +1014,7 @@ void Bath_View::leg_2_partical(float) {
         puff->stopSystem();
         puff->setVisible(false);
     }
-    burst(kLegRows[1].burstAt, 1.1f * eng::fm());
+    burst(Rules::kLegRows[1].burstAt, 1.1f * eng::fm());
 }
 
 void Bath_View::Complete_shempoo_Particle(float) {
@@ -1305,6 +1198,6 @@ void Bath_View::After_Shop_Animation(float) {
 }
 
 void Bath_View::Random_Appreciation_Sound(float) {
-    play(kAppreciation[appreciation_ - 1]);
-    appreciation_ = appreciation_ % static_cast<int>(std::size(kAppreciation)) + 1;
+    play(Rules::kAppreciation[appreciation_ - 1]);
+    appreciation_ = appreciation_ % static_cast<int>(std::size(Rules::kAppreciation)) + 1;
 }
