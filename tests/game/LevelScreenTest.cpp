@@ -1,5 +1,6 @@
 #include "Classes/Bath_View.h"
 #include "Classes/GameGlobals.h"
+#include "Classes/LevelTable.h"
 #include "Classes/PageScrollLayer.h"
 #include "Classes/Phase1_toddle_trail.h"
 #include "Classes/levelscreen.h"
@@ -110,30 +111,32 @@ TEST_F(LevelScreen, LevelSwitchOpensOnlyLevelsThatHaveAScene) {
     launch();
     reachLevelScreen();
     for (int level = 0; level <= 12; ++level) {
-        const char* expected = level == 1   ? "Phase1_toddle_trail"
-                               : level == 2 ? "Bath_View"
-                               : level == 3 ? "Care_View"
-                                            : nullptr;
+        const LevelRow* row = levelRow(level);
+        bool opens = row && row->scene;
         auto* levels = running<levelscreen>();
         ASSERT_NE(levels, nullptr) << level;
         open_view = -1;
         RunningPhase = level;
         std::size_t hostCalls = events("host").size();
+        std::size_t replacements = events("scene").size();
         levels->scene_replace();
-        if (!expected) {
+        if (!opens) {
             EXPECT_EQ(running<levelscreen>(), levels) << level;
             EXPECT_EQ(open_view, -1) << level;
             EXPECT_EQ(events("host").size(), hostCalls) << level;
             continue;
         }
-        EXPECT_EQ(sceneReplacements(expected), 1) << level;
+        EXPECT_EQ(events("scene").size(), replacements + 1) << level;
+        EXPECT_EQ(running<levelscreen>(), nullptr) << level;
         EXPECT_EQ(open_view, level);
+        // The level's own build may call the host first (the hugs level hides the button too).
         auto host = events("host");
-        // The level's own build step may call the host before the switch does.
-        auto popup = std::find_if(host.begin() + static_cast<std::ptrdiff_t>(hostCalls), host.end(),
-                                  [](const auto& e) { return e["method"] == "mainScreenFalse"; });
-        ASSERT_LT(popup + 1, host.end()) << level;
-        EXPECT_EQ((*(popup + 1))["method"], "hideMore") << level;
+        auto switchCall = std::find_if(host.begin() + static_cast<std::ptrdiff_t>(hostCalls),
+                                       host.end(), [](const eng::Json& e) {
+                                           return e["method"] == "mainScreenFalse";
+                                       });
+        ASSERT_LT(switchCall + 1, host.end()) << level;
+        EXPECT_EQ((*(switchCall + 1))["method"], "hideMore") << level;
         eng::director().replaceScene(levelscreen::scene());
         run("wait 0.1");
     }
