@@ -2,7 +2,6 @@
 #include "Classes/GameGlobals.h"
 #include "Classes/LevelTable.h"
 #include "Classes/PageScrollLayer.h"
-#include "Classes/Phase1_toddle_trail.h"
 #include "Classes/levelscreen.h"
 #include "GameRun.h"
 
