@@ -1,5 +1,6 @@
 #include "Classes/LevelTable.h"
 
+#include "Classes/Bath_View.h"
 #include "Classes/Care_View.h"
 #include "Classes/Hugs_view.h"
 #include "Classes/Phase1_toddle_trail.h"
@@ -22,7 +23,7 @@ const std::array<LevelRow, 11> kLevels = {{
     {&Phase1_toddle_trail::scene, false, nullptr},
 
     // 2 bath
-    {nullptr, true, nullptr},
+    {&Bath_View::scene, true, nullptr},
 
     // 3 care
     {&Care_View::scene, true, nullptr},
