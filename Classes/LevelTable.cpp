@@ -4,6 +4,7 @@
 #include "Classes/Phase1_toddle_trail.h"
 
 #include "Classes/Food_View.h"
+#include "Classes/room_decoration.h"
 
 #include <array>
 
@@ -34,7 +35,7 @@ const std::array<LevelRow, 11> kLevels = {{
     {nullptr, false, nullptr},
 
     // 8 room decoration
-    {nullptr, true, nullptr},
+    {&room_decoration::scene, true, nullptr},
 
     // 9 sand castle
     {nullptr, false, nullptr},
