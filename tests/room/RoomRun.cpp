@@ -53,7 +53,8 @@ void openCategory(RoomRun& run, int c) {
 }
 
 void openAfterStart(RoomRun& run, int c) {
-    if (run.now() < 1.2) run.wait(1.2 - run.now());
+    // The bed strip opens at 1 s and slides in for 1 s.
+    if (run.now() < 2.1) run.wait(2.1 - run.now());
     if (c != 1) openCategory(run, c);
 }
 

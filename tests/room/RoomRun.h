@@ -21,7 +21,7 @@ eng::MenuItem* thumbnail(const RoomRun& run, int tag);
 eng::Vec2 thumbnailCentre(const RoomRun& run, int tag);
 // Taps the button of category c and lets the strip's slide-in finish.
 void openCategory(RoomRun& run, int c);
-// Opens category c after the bed has opened by itself (1 s into the level).
+// Opens category c once the bed strip has opened by itself and slid in.
 void openAfterStart(RoomRun& run, int c);
 // Taps a thumbnail's centre.
 void tapThumbnail(RoomRun& run, int tag);
