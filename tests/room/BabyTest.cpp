@@ -128,7 +128,7 @@ TEST(RoomBaby, AnEyeRollNeedsAPickOtherThanThePreviousDecisions) {
 TEST(RoomBaby, AClapShowsTheClappingBabyForOneSecondWithItsSounds) {
     RoomRun run(8);
     room_decoration& level = run.level();
-    openAfterStart(run, 1);
+    waitForBedStrip(run);
     tapThumbnail(run, 202);
     run.waitUntil([&] { return level.clappingBaby()->isVisible(); }, 0.6, "the clap");
     const double clap = run.now() - kFrame;
@@ -162,7 +162,7 @@ TEST(RoomBaby, TwoChangesClapByTheirSpacing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.gap << " s apart");
         RoomRun run(8);
-        openAfterStart(run, 1);
+        waitForBedStrip(run);
         tapThumbnail(run, 201);
         run.wait(c.gap - 2 * kFrame);
         const double second = run.now();

@@ -41,7 +41,7 @@ void touchWall(RoomRun& run) {
 
 // Six categories changed, the seventh tapped: its change is still pending.
 void changeAllButTheLastPending(RoomRun& run) {
-    openAfterStart(run, 1);
+    waitForBedStrip(run);
     for (int c = 1; c <= kRoomCategories; ++c) {
         if (c != 1) openCategory(run, c);
         tapThumbnail(run, roomCategory(c).tagOf(2));
@@ -113,7 +113,7 @@ TEST(RoomCompletion, ProgressAlreadyPastTheLevelIsLeftAsItIs) {
 // times do not complete the level.
 TEST(RoomCompletion, ChangesOfOneCategoryCountOnce) {
     RoomRun run(8, stored(8));
-    openAfterStart(run, 1);
+    waitForBedStrip(run);
     for (int tag : {201, 202, 203}) {
         tapThumbnail(run, tag);
         run.wait(1.6);

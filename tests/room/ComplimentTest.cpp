@@ -28,7 +28,7 @@ TEST(RoomCompliments, LikedItemsSpeakAndAnEqualDrawIsDrawnAgainNextFrame) {
     RoomRun run(8);
     // The bed likes 1, 2, 3 and 4.
     run.forceRandom({0, 1, 2, 3});
-    openAfterStart(run, 1);
+    waitForBedStrip(run);
     ASSERT_EQ(run.level().likedNumbers(), (std::array<int, 4>{1, 2, 3, 4}));
 
     // A liked item: the draw 2 picks compliment 3.
@@ -65,7 +65,7 @@ TEST(RoomCompliments, ItemsOutsideTheLikedNumbersStaySilent) {
     RoomRun run(8);
     // The bed likes 5, 6, 7 and 8: thumbnails 1-5 carry items 0-4.
     run.forceRandom({4, 5, 6, 7});
-    openAfterStart(run, 1);
+    waitForBedStrip(run);
     for (int tag : {200, 201, 202, 203}) {
         tapThumbnail(run, tag);
         run.wait(1.6);

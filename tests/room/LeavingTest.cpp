@@ -25,7 +25,7 @@ std::vector<std::string> babyLoopsAudible(const RoomRun& run) {
 }
 
 void clap(RoomRun& run) {
-    openAfterStart(run, 1);
+    waitForBedStrip(run);
     tapThumbnail(run, 202);
     run.waitUntil([&] { return run.level().clappingBaby()->isVisible(); }, 0.7, "the clap");
 }

@@ -56,7 +56,7 @@ TEST(RoomMends, ACategoryTapBeforeTheStripsExistDoesNothing) {
 TEST(RoomMends, TheLongCryLeavesAPendingChange) {
     RoomRun run(8);
     room_decoration& level = run.level();
-    openAfterStart(run, 1);
+    waitForBedStrip(run);
     tapThumbnail(run, 203);
     level.p8_idle_expression();  // the sad face arms the long idle
     ASSERT_FALSE(level.cycle().woken);
@@ -79,7 +79,7 @@ TEST(RoomMends, NoCryWhileTheChildPlays) {
     const Case cases[] = {
         {"a thumbnail held through the first sad face and lifted",
          [](RoomRun& run) {
-             openAfterStart(run, 1);
+             waitForBedStrip(run);
              const eng::Vec2 at = thumbnailCentre(run, 201);
              run.down(at.x, at.y);
              run.wait(27 - run.now());
@@ -106,7 +106,7 @@ TEST(RoomMends, NoCryWhileTheChildPlays) {
 TEST(RoomMends, AClapLeavesTheSadModeSoTheNextSadFaceStopsTheHappyCycle) {
     RoomRun run(8);
     room_decoration& level = run.level();
-    openAfterStart(run, 1);
+    waitForBedStrip(run);
     const eng::Vec2 at = thumbnailCentre(run, 201);
     run.down(at.x, at.y);
     run.wait(27 - run.now());
@@ -173,7 +173,7 @@ TEST(RoomMends, WhatGrowsOverTheRoomIsGoneOnceTheChangeLands) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RoomRun run(8);
-        openAfterStart(run, 1);
+        waitForBedStrip(run);
         c.play(run);
         run.wait(0.7);
         room_decoration& level = run.level();

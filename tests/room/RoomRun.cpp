@@ -52,23 +52,13 @@ void openCategory(RoomRun& run, int c) {
     run.wait(1.1);
 }
 
-void openAfterStart(RoomRun& run, int c) {
+void waitForBedStrip(RoomRun& run) {
     // The bed strip opens at 1 s and slides in for 1 s.
     if (run.now() < 2.1) run.wait(2.1 - run.now());
-    if (c != 1) openCategory(run, c);
 }
 
 void tapThumbnail(RoomRun& run, int tag) {
     run.tapOn(thumbnail(run, tag));
-}
-
-void changeEveryCategory(RoomRun& run, double gap) {
-    openAfterStart(run, 1);
-    for (int c = 1; c <= kRoomCategories; ++c) {
-        if (c != 1) openCategory(run, c);
-        tapThumbnail(run, roomCategory(c).tagOf(2));
-        run.wait(gap);
-    }
 }
 
 int changes(const RoomRun& run) {

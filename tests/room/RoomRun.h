@@ -21,14 +21,10 @@ eng::MenuItem* thumbnail(const RoomRun& run, int tag);
 eng::Vec2 thumbnailCentre(const RoomRun& run, int tag);
 // Taps the button of category c and lets the strip's slide-in finish.
 void openCategory(RoomRun& run, int c);
-// Opens category c once the bed strip has opened by itself and slid in.
-void openAfterStart(RoomRun& run, int c);
+// Waits until the bed strip has opened by itself and slid in.
+void waitForBedStrip(RoomRun& run);
 // Taps a thumbnail's centre.
 void tapThumbnail(RoomRun& run, int tag);
-// Taps one thumbnail of each category, in order, each after its own category is
-// open, waiting `gap` seconds after each tap.
-void changeEveryCategory(RoomRun& run, double gap = 1.6);
-
 // Changes landed so far: each one adds one sparkle to the scene.
 int changes(const RoomRun& run);
 // Effects started (`op` play) with this file at or after `from` seconds.

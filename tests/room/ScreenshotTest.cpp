@@ -18,7 +18,7 @@ TEST(RoomScreenshots, FourChangesWithTheWallStripThenTheClap) {
     if (!harness::hasGeneratedPack()) GTEST_SKIP() << "no generated asset pack";
     RoomRun run(8);
     room_decoration& level = run.level();
-    openAfterStart(run, 1);
+    waitForBedStrip(run);
     tapThumbnail(run, 204);
     run.wait(1.6);
     for (const auto& [c, k] : {std::pair{3, 4}, {4, 3}, {7, 2}}) {

@@ -155,7 +155,7 @@ TEST(RoomThumbnails, OnlyTapsInTheBandOnTheShownStripWithANewTagChangeTheRoom) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RoomRun run(8);
-        openAfterStart(run, 1);
+        waitForBedStrip(run);
         c.play(run);
         run.wait(1);
         EXPECT_EQ(changes(run), c.changes);
@@ -167,7 +167,7 @@ TEST(RoomThumbnails, OnlyTapsInTheBandOnTheShownStripWithANewTagChangeTheRoom) {
 // it shrinks and leaves once there, and the bed takes the new picture.
 TEST(RoomThumbnails, AFlyingCopyLandsOnTheBedAndLeaves) {
     RoomRun run(8);
-    openAfterStart(run, 1);
+    waitForBedStrip(run);
     tapThumbnail(run, 204);
     ASSERT_EQ(run.nodesShowing("phase8_bedFront4.png").size(), 1u);
     run.wait(0.2);
@@ -193,7 +193,7 @@ TEST(RoomThumbnails, AFlyingCopyLandsOnTheBedAndLeaves) {
 // once the app is back, not while it is away.
 TEST(RoomThumbnails, APendingChangeLandsAfterTheAppReturns) {
     RoomRun run(8);
-    openAfterStart(run, 1);
+    waitForBedStrip(run);
     tapThumbnail(run, 203);
     run.background();
     run.wait(1);
