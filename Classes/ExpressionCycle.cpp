@@ -16,7 +16,9 @@ EyeRollDecision decideEyeRoll(int k, int counter, int lastPick, EyeRollRule rule
     return out;
 }
 
-int ExpressionCycle::drawPick() { return static_cast<int>(eng::random().next() % 3) + 1; }
+int ExpressionCycle::drawPick() {
+    return static_cast<int>(eng::random().next() % 3) + 1;
+}
 
 bool ExpressionCycle::decideHappy(int k, EyeRollRule rule) {
     const EyeRollDecision d = decideEyeRoll(k, pickCounter, lastHappyPick, rule);
@@ -32,8 +34,7 @@ bool ExpressionCycle::decideSad(int k, EyeRollRule rule) {
     return d.roll;
 }
 
-void ExpressionCycle::playCharacterSound(CharacterSound sound, const std::string& file,
-                                         bool loop) {
+void ExpressionCycle::playCharacterSound(CharacterSound sound, const std::string& file, bool loop) {
     unsigned& id = characterSounds[static_cast<std::size_t>(sound)];
     if (id != 0) eng::audio().stopEffect(id);
     id = eng::audio().playEffect(file, loop);
