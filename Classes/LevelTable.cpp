@@ -11,6 +11,7 @@
 #include "Classes/swim_view.h"
 
 #include "Classes/Food_View.h"
+#include "Classes/room_decoration.h"
 
 #include <array>
 
@@ -41,7 +42,7 @@ const std::array<LevelRow, 11> kLevels = {{
     {&Hugs_view::scene, false, nullptr},
 
     // 8 room decoration
-    {nullptr, true, nullptr},
+    {&room_decoration::scene, true, nullptr},
 
     // 9 sand castle
     {&sand_castle::scene, false, nullptr},
