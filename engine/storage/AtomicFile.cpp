@@ -20,8 +20,9 @@ std::string temporaryPattern(const std::filesystem::path& path) {
 bool isTemporaryOf(std::string_view name, std::string_view base) {
     if (name.size() != base.size() + kTemporaryMark.size() + kTemporaryLetters) return false;
     if (!name.starts_with(base) ||
-        name.substr(base.size(), kTemporaryMark.size()) != kTemporaryMark)
+        name.substr(base.size(), kTemporaryMark.size()) != kTemporaryMark) {
         return false;
+    }
     std::string_view letters = name.substr(name.size() - kTemporaryLetters);
     return std::all_of(letters.begin(), letters.end(), [](char c) {
         return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -88,14 +89,16 @@ int removeLeftoverTemporaries(const std::filesystem::path& path) {
     std::filesystem::path folder = folderOf(path);
     std::string base = path.filename().string();
     int removed = 0;
+    // Error codes throughout: a folder that cannot be listed leaves its files alone.
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
         std::error_code entryError;
-        if (!isTemporaryOf(entry.path().filename().string(), base) ||
-            !std::filesystem::is_regular_file(entry.symlink_status(entryError))) {
+        if (!isTemporaryOf(it->path().filename().string(), base) ||
+            !std::filesystem::is_regular_file(it->symlink_status(entryError))) {
             continue;
         }
-        removed += std::filesystem::remove(entry.path(), entryError) ? 1 : 0;
+        removed += std::filesystem::remove(it->path(), entryError) ? 1 : 0;
     }
     return removed;
 }
