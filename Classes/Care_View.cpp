@@ -2,6 +2,7 @@
 
 #include "Classes/BoneSprite.h"
 #include "Classes/GameGlobals.h"
+#include "Classes/LevelKit.h"
 #include "Classes/SettingPannel.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/SoundEngine.h"
@@ -24,20 +25,8 @@ using eng::Vec2;
 
 constexpr int kLevel = 3;
 
-// Objects out of sight sit here, unscaled, so no finger can reach them.
-constexpr Vec2 kParked{100000, 100000};
 // A carried tool sits this far above the finger (design units, vertical factor).
 constexpr float kLift = 40;
-
-Vec2 design(Vec2 p) {
-    return {p.x * eng::fx(), p.y * eng::fy()};
-}
-
-// Design-point rectangle of unscaled size.
-eng::Rect zone(Vec2 at, float size) {
-    Vec2 p = design(at);
-    return {p.x, p.y, size, size};
-}
 
 // Tool panel places, top to bottom.
 constexpr Vec2 kDiaperButtonAt{84.61f, 869.47f};
@@ -257,11 +246,8 @@ constexpr const char* kToySound = "careview_toy put tap.mp3";
 constexpr const char* kTissueSound = "careview_tissue paper.mp3";
 constexpr const char* kSparkle = "tool_Completion.plist";
 
-void parkAt(eng::Node* n) {
-    n->setPosition(kParked);
-}
 void placeAt(eng::Node* n, Vec2 designPoint) {
-    n->setPosition(design(designPoint));
+    n->setPosition(eng::designPoint(designPoint));
 }
 
 // The level never stops one effect alone, so it keeps no ids.
@@ -281,9 +267,7 @@ void playFirstTime(bool& firstTime, const char* voice) {
 
 // Scale to k times the canvas factors in 0.5 s and back, forever.
 eng::Ptr<eng::Action> pulseOnCanvas(float k) {
-    return eng::RepeatForever::create(
-        eng::Sequence::create({eng::ScaleTo::create(0.5f, k * eng::fx(), k * eng::fy()),
-                               eng::ScaleTo::create(0.5f, eng::fx(), eng::fy())}));
+    return kit::pulse(k, 0.5f, eng::fx(), eng::fy());
 }
 
 }  // namespace
@@ -306,7 +290,7 @@ bool Care_View::init() {
     auto pannel = SettingPannel::create();
     if (!pannel) return false;
     settingPannel_ = pannel.get();
-    setting_btn = settingPannel_;
+    kit::publish(setting_btn, settingPannel_);
     addChild(pannel, 500000);
     buildBoneSprites();
     buildHands();
@@ -329,7 +313,7 @@ void Care_View::buildPieces() {
             sprite->setScaleY(row.scale.y * eng::fy());
         }
         if (row.parked) {
-            parkAt(sprite.get());
+            kit::park(sprite.get());
         } else {
             placeAt(sprite.get(), row.at);
         }
@@ -371,7 +355,7 @@ void Care_View::buildHands() {
     for (auto& hand : hands_) {
         auto sprite = eng::Sprite::create("Phase3_Indication.png");
         sprite->setScale(eng::fm());
-        parkAt(sprite.get());
+        kit::park(sprite.get());
         hand = sprite.get();
         addChild(sprite, 1000);
     }
@@ -414,12 +398,12 @@ void Care_View::placeHand(int hand, eng::Vec2 designPoint) {
 }
 
 void Care_View::parkHands() {
-    for (eng::Sprite* hand : hands_) parkAt(hand);
+    for (eng::Sprite* hand : hands_) kit::park(hand);
 }
 
 void Care_View::addParticle(const char* file, eng::Vec2 designPoint) {
     auto particle = eng::ParticleNode::create(file);
-    particle->setPosition(design(designPoint));
+    particle->setPosition(eng::designPoint(designPoint));
     particle->setScale(eng::fm());
     addChild(particle, 100);
 }
@@ -474,8 +458,7 @@ bool Care_View::tapToy(eng::Vec2 point) {
         inHands->setVisible(true);
         showSparkle(kToyInHandsAt);
         unschedule_all_animation();
-        baby_->clearTrack(kTrack);
-        baby_->setSlotsToSetupPose();
+        kit::resetBaby(baby_);
         Toy_Final_happy_Eyeblink();
         done_.toy = true;
         scheduleOnce(&Care_View::Complete_Level, 0.5f);
@@ -522,7 +505,7 @@ bool Care_View::pickCream(eng::Vec2 point) {
     eng::Sprite* jar = piece(Piece::CreamJar);
     if (carryingCream_ || !jar->boundingBox().containsPoint(point)) return false;
     tapWithVoice(firstTime_.cream, "careview_apply the ointment .mp3");
-    parkAt(jar);
+    kit::park(jar);
     eng::Sprite* cream = piece(Piece::CreamInHand);
     cream->setPosition(lifted(lastTouch_));
     cream->setLocalZOrder(10);
@@ -540,7 +523,7 @@ bool Care_View::pickPowder(eng::Vec2 point) {
     for (int i = 0; i < kPowderSpotCount; ++i) {
         if (!powderSpots_[i].treated) placeHand(i, kPowderSpots[i].hand);
     }
-    parkAt(bottle);
+    kit::park(bottle);
     eng::Sprite* powder = piece(Piece::PowderInHand);
     powder->setPosition(lifted(point));
     powder->setLocalZOrder(101);
@@ -575,7 +558,7 @@ void Care_View::foldFlapAt(eng::Vec2 point) {
         playEffect("careview_diaper pad fold.mp3");
         flapFolded_[i] = true;
         placeAt(foldedFlap(i), kFoldedFlapAt[i]);
-        parkAt(openFlap(i));
+        kit::park(openFlap(i));
         scheduleOnce(&Care_View::Diper_complete, 0.25f);
         return;
     }
@@ -600,8 +583,10 @@ void Care_View::moveTissue(eng::Vec2 point) {
     Vec2 at = lifted(point);
     piece(Piece::Tissue)->setPosition(at);
     eng::Rect tissue{at.x, at.y, kTissueSize, kTissueSize};
-    if (!tissue.intersectsRect(zone(kNoseAt, kNoseSize)) || noseBubbleOpacity_ <= 0) return;
-    parkAt(hands_[0]);
+    if (!tissue.intersectsRect(kit::designRect(kNoseAt, kNoseSize, kNoseSize)) ||
+        noseBubbleOpacity_ <= 0)
+        return;
+    kit::park(hands_[0]);
     if (noseBubbleOpacity_ <= kBubbleLast) {
         finishNose();
         return;
@@ -643,10 +628,11 @@ void Care_View::putTissueBack() {
 void Care_View::moveMilk(eng::Vec2 point) {
     eng::Sprite* bottle = piece(Piece::MilkBottle);
     bottle->setPosition(lifted(point));
-    if (!bottle->boundingBox().intersectsRect(zone(kMouthAt, kMouthSize))) return;
-    parkAt(hands_[0]);
+    if (!bottle->boundingBox().intersectsRect(kit::designRect(kMouthAt, kMouthSize, kMouthSize)))
+        return;
+    kit::park(hands_[0]);
     setTouchEnabled(false);
-    parkAt(bottle);
+    kit::park(bottle);
     carryingMilk_ = false;
     piece(Piece::BottleAtMouth)->setVisible(true);
     milk_Animation();
@@ -656,22 +642,23 @@ void Care_View::moveMilk(eng::Vec2 point) {
 }
 
 void Care_View::moveCream(eng::Vec2 point) {
-    parkAt(piece(Piece::CreamJar));
+    kit::park(piece(Piece::CreamJar));
     eng::Sprite* cream = piece(Piece::CreamInHand);
     Vec2 at = lifted(point);
     cream->setPosition(at);
     cream->setLocalZOrder(10);
     for (int i = 0; i < kSpotCount; ++i) {
-        if (creamSpots_[i] == CreamSpot::Creamed) parkAt(hands_[i]);
+        if (creamSpots_[i] == CreamSpot::Creamed) kit::park(hands_[i]);
     }
     eng::Rect creamZone{at.x, at.y, kCreamSize, kCreamSize};
     for (int i = 0; i < kSpotCount; ++i) {
         if (creamSpots_[i] != CreamSpot::Dirty ||
-            !creamZone.intersectsRect(zone(kCreamSpots[i].zone, kCreamSpotSize))) {
+            !creamZone.intersectsRect(
+                kit::designRect(kCreamSpots[i].zone, kCreamSpotSize, kCreamSpotSize))) {
             continue;
         }
         playEffect("careview_cream.mp3");
-        parkAt(hands_[i]);
+        kit::park(hands_[i]);
         creamSpots_[i] = CreamSpot::Creamed;
         dirtSpots_[i]->setTexture("careview_creamSpot2.png");
         scheduleOnce(&Care_View::Cream_complete, 0.5f);
@@ -682,13 +669,13 @@ void Care_View::moveCream(eng::Vec2 point) {
     if (!allCleaned) return;
     carryingCream_ = false;
     creamSpots_.fill(CreamSpot::Finished);
-    parkAt(cream);
+    kit::park(cream);
     placeAt(piece(Piece::CreamJar), kCreamJarAt);
     settingPannel_->viewPannel();
 }
 
 void Care_View::movePowder(eng::Vec2 point) {
-    parkAt(piece(Piece::PowderBottle));
+    kit::park(piece(Piece::PowderBottle));
     eng::Sprite* powder = piece(Piece::PowderInHand);
     Vec2 at = lifted(point);
     powder->setPosition(at);
@@ -696,8 +683,8 @@ void Care_View::movePowder(eng::Vec2 point) {
     eng::Rect powderZone{at.x, at.y, kPowderSize, kPowderSize};
     for (PowderSpot spot : {PowderSpot::A, PowderSpot::B}) {
         int i = static_cast<int>(spot);
-        if (powderSpots_[i].busy ||
-            !powderZone.intersectsRect(zone(kPowderSpots[i].zone, kPowderSize))) {
+        if (powderSpots_[i].busy || !powderZone.intersectsRect(kit::designRect(
+                                        kPowderSpots[i].zone, kPowderSize, kPowderSize))) {
             continue;
         }
         shakePowder(spot);
@@ -710,30 +697,30 @@ void Care_View::shakePowder(PowderSpot spot) {
     const PowderLayout& layout = kPowderSpots[i];
     playEffect("careview_powder shake.mp3");
     powderSpots_[i].treated = true;
-    parkAt(hands_[0]);
-    parkAt(hands_[1]);
+    kit::park(hands_[0]);
+    kit::park(hands_[1]);
     setTouchEnabled(false);
     carryingPowder_ = false;
     powderSpots_[i].busy = true;
 
     std::vector<eng::Ptr<eng::FiniteTimeAction>> shake{
-        eng::RotateBy::create(0, 90), eng::MoveTo::create(0, design(layout.shakeFrom))};
+        eng::RotateBy::create(0, 90), eng::MoveTo::create(0, eng::designPoint(layout.shakeFrom))};
     for (Vec2 step : layout.steps) {
         if (layout.relativeSteps) {
-            shake.push_back(eng::MoveBy::create(kShakeStep, design(step)));
+            shake.push_back(eng::MoveBy::create(kShakeStep, eng::designPoint(step)));
         } else {
-            shake.push_back(eng::MoveTo::create(kShakeStep, design(step)));
+            shake.push_back(eng::MoveTo::create(kShakeStep, eng::designPoint(step)));
         }
     }
     shake.push_back(layout.relativeSteps
-                        ? eng::Ptr<eng::FiniteTimeAction>(eng::MoveBy::create(0, kParked))
-                        : eng::MoveTo::create(0, kParked));
+                        ? eng::Ptr<eng::FiniteTimeAction>(eng::MoveBy::create(0, kit::kParked))
+                        : eng::MoveTo::create(0, kit::kParked));
     shake.push_back(eng::RotateBy::create(0, -90));
     piece(Piece::PowderInHand)->runAction(eng::Sequence::create(shake));
 
     piece(Piece::PowderBottle)
         ->runAction(eng::Sequence::create(
-            {eng::DelayTime::create(1.2f), eng::Place::create(design(kPowderBottleAt))}));
+            {eng::DelayTime::create(1.2f), eng::Place::create(eng::designPoint(kPowderBottleAt))}));
     addParticle("Powder_particle.plist", layout.particle);
     scheduleOnce(&Care_View::Set_touch_Enable, 1.5f);
     scheduleOnce(&Care_View::EyeballR_Happy_Animation, 1.0f);
@@ -763,11 +750,11 @@ bool Care_View::releaseTool() {
         putTissueBack();
     } else if (carryingCream_) {
         carryingCream_ = false;
-        parkAt(piece(Piece::CreamInHand));
+        kit::park(piece(Piece::CreamInHand));
         placeAt(piece(Piece::CreamJar), kCreamJarAt);
     } else if (carryingPowder_) {
         carryingPowder_ = false;
-        parkAt(piece(Piece::PowderInHand));
+        kit::park(piece(Piece::PowderInHand));
         placeAt(piece(Piece::PowderBottle), kPowderBottleAt);
     } else if (carryingMilk_) {
         carryingMilk_ = false;
@@ -783,7 +770,7 @@ bool Care_View::releaseTool() {
 // ---- panels ----------------------------------------------------------------------------------
 
 void Care_View::img_panal_outofscreen() {
-    for (const Place& p : kToolPanel) parkAt(piece(p.piece));
+    for (const Place& p : kToolPanel) kit::park(piece(p.piece));
 }
 
 void Care_View::Toy_Set_Position() {
@@ -791,7 +778,7 @@ void Care_View::Toy_Set_Position() {
 }
 
 void Care_View::img_Toy_outofscreen() {
-    for (const Place& p : kToyPanel) parkAt(piece(p.piece));
+    for (const Place& p : kToyPanel) kit::park(piece(p.piece));
 }
 
 void Care_View::Panal_Set_Position() {
@@ -836,8 +823,8 @@ void Care_View::Diper_complete(float) {
         if (!folded) return;
     }
     flapFolded_.fill(false);
-    parkAt(piece(Piece::DiaperBase));
-    for (int i = 0; i < kFlapCount; ++i) parkAt(foldedFlap(i));
+    kit::park(piece(Piece::DiaperBase));
+    for (int i = 0; i < kFlapCount; ++i) kit::park(foldedFlap(i));
     placeAt(piece(Piece::FinishedDiaper), kPopupAt);
     scheduleOnce(&Care_View::After_Diper_complete, 0.8f);
     playEffect("careview_weldone you made it .mp3");
@@ -848,8 +835,8 @@ void Care_View::After_Diper_complete(float) {
     setTouchEnabled(false);
     panelToolsAllowed_ = true;
     piece(Piece::Flower)->setVisible(true);
-    parkAt(piece(Piece::FinishedDiaper));
-    parkAt(piece(Piece::PopupBackdrop));
+    kit::park(piece(Piece::FinishedDiaper));
+    kit::park(piece(Piece::PopupBackdrop));
     piece(Piece::DiaperDirt)->setVisible(false);
     showSparkle({448, 350});
     Toy_Final_happy();

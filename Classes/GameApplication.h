@@ -24,8 +24,11 @@ public:
     // still in flight and delivers their completions, then saves settings.
     void applicationWillExit(double httpWaitSeconds = 5.0);
 
-private:
+protected:
+    // The HTTP completions each frame and the flush of unsaved settings at every scene change.
     void connectEngineServices();
+
+private:
     void sendLanguage();
     void storeViewKeys();
     void setUpFirstLaunch();

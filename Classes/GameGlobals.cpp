@@ -1,12 +1,13 @@
 #include "Classes/GameGlobals.h"
 
+#include "Classes/LevelTable.h"
+
 #include "engine/storage/Settings.h"
 
 int RunningPhase, open_view, sound_flag, LanguageID;
 bool go_to_page1, manage_lavel;
 int Which_Page, level_count, ScalePixels;
 bool IsScaleWithAnimation;
-int BallonClose, WhichBallon, MilkShakeDone;
 
 void restoreInitialGameState() {
     RunningPhase = 1;
@@ -19,7 +20,9 @@ void restoreInitialGameState() {
     level_count = 2;
     ScalePixels = 0;
     IsScaleWithAnimation = false;
-    BallonClose = WhichBallon = MilkShakeDone = 0;
+    for (int level = 1; level <= kLastLevel; ++level) {
+        if (auto restore = levelRow(level)->restoreGlobals) restore();
+    }
 }
 
 namespace {

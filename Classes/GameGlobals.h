@@ -23,13 +23,8 @@ extern int level_count;
 // Last view-scale value the host reported.
 extern int ScalePixels;
 extern bool IsScaleWithAnimation;
-// The feeding level's hand-over with its balloon and milkshake popups.
-extern int BallonClose;
-extern int WhichBallon;
-extern int MilkShakeDone;
-
-// Sets every variable above to its value at process start (a test runs many
-// games in one process).
+// Sets every variable above, and every level's own value globals, to their
+// values at process start (a test runs many games in one process).
 void restoreInitialGameState();
 
 // Levels are numbered 1..11; levels up to kLastLevelOnFirstPage sit on the

@@ -1,6 +1,7 @@
 #include "Classes/Mainscreen.h"
 
 #include "Classes/GameGlobals.h"
+#include "Classes/LevelKit.h"
 #include "Classes/demoClass.h"
 #include "Classes/levelscreen.h"
 #include "engine/actions/Actions.h"
@@ -28,7 +29,6 @@ eng::Ptr<eng::Sprite> sprite(const char* image, eng::Vec2 designPoint, float sx,
     return node;
 }
 
-constexpr const char* kTitleMusic = "cubby_nest_Ui_Screen 1.mp3";
 constexpr const char* kTitleVoice = "ui_cubby nestling.mp3";
 
 }  // namespace
@@ -57,7 +57,7 @@ bool Mainscreen::init() {
     demoClass::ORBPromotion_ShowMoreButton();
     auto& audio = eng::audio();
     audio.stopAllEffects();
-    audio.playBackgroundMusic(kTitleMusic, true);
+    audio.playBackgroundMusic(kit::kTitleMusic, true);
     audio.setBackgroundMusicVolume(0.3f);
     setTouchEnabled(false);
 

@@ -1,6 +1,7 @@
 #include "Classes/Phase1_toddle_trail.h"
 
 #include "Classes/GameGlobals.h"
+#include "Classes/LevelKit.h"
 #include "Classes/SettingPannel.h"
 #include "Classes/levelscreen.h"
 #include "engine/actions/Actions.h"
@@ -55,7 +56,7 @@ bool Phase1_toddle_trail::init() {
     setTouchEnabled(false);
 
     auto panel = SettingPannel::create();
-    p1_settingpanel = panel.get();
+    kit::publish(p1_settingpanel, panel.get());
     addChild(panel, 1000);
     walkState_ = kStanding;
     leftAllowed_ = true;
@@ -140,8 +141,7 @@ void Phase1_toddle_trail::takeStep(eng::Sprite* pressed, eng::Sprite* hinted, co
     hinted->runAction(hintPulse(0.5f));
 
     baby_->setTimeScale(2);
-    baby_->clearTrack(0);
-    baby_->setSlotsToSetupPose();
+    kit::resetBaby(baby_);
     baby_->addAnimation(0, animation, false);
     scheduleOnce(&Phase1_toddle_trail::p1_eyeBlink, blinkDelay);
     baby_->runAction(

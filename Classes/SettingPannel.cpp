@@ -1,6 +1,8 @@
 #include "Classes/SettingPannel.h"
 
 #include "Classes/GameGlobals.h"
+#include "Classes/LevelKit.h"
+#include "Classes/LevelTable.h"
 #include "Classes/demoClass.h"
 #include "Classes/levelscreen.h"
 #include "engine/actions/Actions.h"
@@ -21,7 +23,6 @@ constexpr float kSoundSeconds = 0.8f;
 constexpr const char* kTap = "tap button.mp3";
 constexpr const char* kSoundOn = "sound-on.png";
 constexpr const char* kSoundOff = "sound-off.png";
-constexpr const char* kTitleMusic = "cubby_nest_Ui_Screen 1.mp3";
 
 // After any fan animation the buttons' vertical scale comes from the horizontal factor.
 eng::Ptr<eng::ScaleTo> toFannedScale(float seconds) {
@@ -38,11 +39,6 @@ eng::Ptr<eng::Action> spinTo(float seconds, eng::Vec2 designPoint, eng::Ptr<eng:
         {eng::RotateBy::create(seconds, 360),
          eng::MoveTo::create(seconds, eng::designPoint(designPoint.x, designPoint.y)),
          std::move(scale)});
-}
-
-eng::Ptr<eng::Action> pop() {
-    return eng::Sequence::create({eng::ScaleTo::create(0.1f, eng::fx(), eng::fy()),
-                                  eng::ScaleTo::create(0.1f, eng::fx(), eng::fy() * 0.85f)});
 }
 
 bool contains(const eng::Node* node, eng::Vec2 point) {
@@ -165,7 +161,7 @@ void SettingPannel::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
 }
 
 void SettingPannel::tapSoundButton() {
-    sound_->runAction(pop());
+    sound_->runAction(kit::pop());
     auto& audio = eng::audio();
     if (sound_flag == 1) {
         sound_->setTexture(kSoundOff);
@@ -182,11 +178,11 @@ void SettingPannel::tapSoundButton() {
 
 void SettingPannel::tapLevelListButton() {
     auto& audio = eng::audio();
-    if (open_view == 2 || open_view == 3 || open_view == 4 || open_view == 5 || open_view == 8) {
+    if (const LevelRow* row = levelRow(open_view); row && row->levelListStopsEverything) {
         audio.stopAllEffects();
         unscheduleAllCallbacks();
     }
-    levelList_->runAction(pop());
+    levelList_->runAction(kit::pop());
     audio.stopAllEffects();
     audio.playEffect(kTap);
     scheduleOnce(&SettingPannel::back_scene_replace_level, 1.0f);
@@ -194,7 +190,7 @@ void SettingPannel::tapLevelListButton() {
 
 void SettingPannel::startTitleMusic() {
     auto& audio = eng::audio();
-    audio.playBackgroundMusic(kTitleMusic, true);
+    audio.playBackgroundMusic(kit::kTitleMusic, true);
     audio.setBackgroundMusicVolume(0.3f);
     if (sound_flag == 0) audio.pauseBackgroundMusic();
 }

@@ -1,11 +1,11 @@
 #include "Classes/levelscreen.h"
 
-#include "Classes/Care_View.h"
 #include "Classes/GameGlobals.h"
 #include "Classes/GoogleAnalytics.h"
+#include "Classes/LevelKit.h"
+#include "Classes/LevelTable.h"
 #include "Classes/Mainscreen.h"
 #include "Classes/PageScrollLayer.h"
-#include "Classes/Phase1_toddle_trail.h"
 #include "Classes/demoClass.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/SoundEngine.h"
@@ -50,24 +50,6 @@ constexpr float kTapLockSeconds = 1.2f;
 // Page 1 of the scroll layer holds levels 7-11, page 2 levels 1-6.
 constexpr int kPageOfLevels7To11 = 1;
 constexpr int kPageOfLevels1To6 = 2;
-
-// The scene of a level, or null while that level has no scene class.
-eng::Ptr<eng::Scene> levelScene(int level) {
-    switch (level) {
-        case 1:
-            return Phase1_toddle_trail::scene();
-        case 3:
-            return Care_View::scene();
-        default:
-            return nullptr;
-    }
-}
-
-// The back button's press: full height for 0.1 s, then back to its own.
-eng::Ptr<eng::Action> pop() {
-    return eng::Sequence::create({eng::ScaleTo::create(0.1f, eng::fx(), eng::fy()),
-                                  eng::ScaleTo::create(0.1f, eng::fx(), eng::fy() * 0.85f)});
-}
 
 }  // namespace
 
@@ -195,7 +177,7 @@ void levelscreen::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
 void levelscreen::tapBackButton() {
     lockTaps();
     eng::audio().playEffect("ui_Other button.mp3");
-    backButton_->runAction(pop());
+    backButton_->runAction(kit::pop());
     scheduleOnce(&levelscreen::back_scene_replace, 0.1f);
 }
 

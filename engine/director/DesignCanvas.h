@@ -18,5 +18,8 @@ float fm();
 
 // A design point on the window: (x * fx, y * fy).
 Vec2 designPoint(float x, float y);
+inline Vec2 designPoint(Vec2 p) {
+    return designPoint(p.x, p.y);
+}
 
 }  // namespace eng

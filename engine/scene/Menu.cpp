@@ -126,35 +126,45 @@ void Menu::select(MenuItem* item) {
     if (item) item->selected();
 }
 
-bool Menu::onTouchBegan(Touch* touch) {
+bool Menu::startTracking(const Touch& touch) {
     if (tracking_ || !acceptsTouches()) return false;
-    MenuItem* item = itemForTouch(*touch);
+    MenuItem* item = itemForTouch(touch);
     if (!item) return false;
     tracking_ = true;
-    trackedFinger_ = touch->id;
+    trackedFinger_ = touch.id;
     select(item);
     return true;
 }
 
+bool Menu::isTracking(const Touch& touch) const {
+    return tracking_ && touch.id == trackedFinger_;
+}
+
+void Menu::stopTracking(bool unselect) {
+    tracking_ = false;
+    if (unselect) select(nullptr);
+}
+
+bool Menu::onTouchBegan(Touch* touch) {
+    return startTracking(*touch);
+}
+
 void Menu::onTouchMoved(Touch* touch) {
-    if (tracking_ && touch->id == trackedFinger_) select(itemForTouch(*touch));
+    if (isTracking(*touch)) select(itemForTouch(*touch));
 }
 
 void Menu::onTouchEnded(Touch* touch) {
-    if (!tracking_ || touch->id != trackedFinger_) return;
-    tracking_ = false;
+    if (!isTracking(*touch)) return;
     // Fires only when the touch ends on the item it is pressing, and only while
     // the menu still takes touches.
     MenuItem* item = itemForTouch(*touch);
     if (item != getSelectedItem()) item = nullptr;
-    select(nullptr);
+    stopTracking(true);
     if (item && acceptsTouches()) item->activate();
 }
 
 void Menu::onTouchCancelled(Touch* touch) {
-    if (!tracking_ || touch->id != trackedFinger_) return;
-    tracking_ = false;
-    select(nullptr);
+    if (isTracking(*touch)) stopTracking(true);
 }
 
 }  // namespace eng

@@ -57,9 +57,18 @@ public:
 protected:
     virtual void registerWithTouchDispatcher();
 
+    // The tracking of one touch, for variants with their own firing rules.
+    // Starts tracking `touch` when the menu is waiting, takes touches and has
+    // an item under it (which is selected); false when it does not claim it.
+    bool startTracking(const Touch& touch);
+    // True while `touch` is the one being tracked.
+    bool isTracking(const Touch& touch) const;
+    // Back to waiting; the selected item stays selected unless `unselect`.
+    void stopTracking(bool unselect);
+    void select(MenuItem* item);
+
 private:
     std::vector<MenuItem*> items() const;
-    void select(MenuItem* item);
 
     bool enabled_ = true;
     bool tracking_ = false;

@@ -23,6 +23,10 @@ SettingsStore& openSettings(const std::filesystem::path& path) {
     return *store();
 }
 
+void closeSettings() {
+    store().reset();
+}
+
 std::filesystem::path defaultSettingsPath() {
     std::filesystem::path dataHome;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {

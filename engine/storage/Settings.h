@@ -12,6 +12,9 @@ SettingsStore& settings();
 // Replaces the store with one kept in `path`.
 SettingsStore& openSettings(const std::filesystem::path& path);
 
+// Drops the store without saving; the next settings() opens the default file.
+void closeSettings();
+
 // $XDG_DATA_HOME/cubbynestling/settings.json, else ~/.local/share/...
 std::filesystem::path defaultSettingsPath();
 

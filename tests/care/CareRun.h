@@ -1,22 +1,12 @@
 #pragma once
-// One headless run of the care level: the engine's runtime driven frame by
-// frame with touches given in design points, images of known sizes (so the hit
-// zones are known), the small fixture skeleton, a recording sound back end, a
-// settings file of its own and an in-memory trace.
-#include "app/ScriptRunner.h"
-#include "engine/audio/RecordingSoundBackend.h"
-#include "engine/core/Trace.h"
-#include "engine/director/Application.h"
-#include "engine/director/Runtime.h"
-#include "engine/scene/Sprite.h"
+// One headless run of the care level on the level harness: by default with
+// images of known sizes (so the hit zones are known exactly) and the small
+// fixture skeleton; with `pack` set, the generated pack decoded for real.
+#include "Classes/Care_View.h"
+#include "tests/harness/LevelRun.h"
 
 #include <filesystem>
-#include <memory>
 #include <optional>
-#include <string>
-#include <vector>
-
-class Care_View;
 
 namespace care_test {
 
@@ -25,69 +15,19 @@ struct RunOptions {
     // "levelNoSeq" in the settings file before the level opens; nullopt: no file.
     std::optional<int> storedLevel = 3;
     // An asset pack whose images are decoded for real (screenshots); empty: the
-    // fixture skeleton with images of the known sizes below.
+    // fixture skeleton with images of the known sizes.
     std::filesystem::path pack;
 };
 
-// The generated default pack: $PB_ASSET_PACK when set, else the one ./test builds.
-std::filesystem::path generatedPack();
+using harness::generatedPack;
 
-class CareRun : private eng::Application {
+class CareRun : public harness::LevelRun<Care_View> {
 public:
     explicit CareRun(RunOptions options = {});
-    ~CareRun() override;
 
-    // Input in design points; each event is delivered in the next frame and
-    // one frame passes after it, as in a script.
-    void down(float x, float y, int finger = 0);
-    void move(float x, float y, int finger = 0);
-    void up(float x, float y, int finger = 0);
-    // The system takes the touch away (the app leaving the foreground).
-    void cancel(float x, float y, int finger = 0);
-    void tap(float x, float y);
-    void wait(double seconds);
-    // The next draws of the random source return these values.
-    void forceRandom(std::vector<unsigned> values);
     // Lets frames pass until the level takes touches again (at most `limit` seconds).
     void waitForTouches(double limit = 10);
-
-    double now() const;
-    Care_View& level() const;
-    bool touchesOn() const;
-
-    // Every node showing `image`, in drawing order of the tree.
-    std::vector<eng::Node*> nodesShowing(const std::string& image) const;
-    // The one node showing `image`; fails the test when there is not exactly one.
-    eng::Node* node(const std::string& image) const;
-    // A node's position in design points.
-    eng::Vec2 designPosition(const eng::Node* node) const;
     bool isParked(const eng::Node* node) const;
-
-    std::vector<eng::Json> events(std::string_view ev) const { return trace_.events(ev); }
-    // Effect files played, in order (stopped ones included).
-    const std::vector<std::string>& playedEffects() const { return sound_->playedEffectFiles(); }
-    int timesPlayed(const std::string& effect) const;
-    // Sound-effect files audible now.
-    std::vector<std::string> audibleEffects() const;
-    const eng::RecordingSoundBackend& sound() const { return *sound_; }
-
-    // The settings file as it is on disk now.
-    std::optional<int> storedLevelOnDisk() const;
-
-private:
-    bool applicationDidFinishLaunching() override;
-    void applicationDidEnterBackground() override {}
-    void applicationWillEnterForeground() override {}
-
-    void input(app::Command command);
-
-    eng::MemoryTraceSink trace_;
-    eng::RecordingSoundBackend* sound_ = nullptr;
-    std::filesystem::path dir_;
-    std::filesystem::path settingsFile_;
-    std::unique_ptr<eng::Runtime> runtime_;
-    // Input goes through the same runner as `--script`.
-    std::unique_ptr<app::ScriptRunner> runner_;
 };
 
 // The design point where a tool sits on its panel, as the tests see it.

@@ -7,6 +7,7 @@
 #include "app/Script.h"
 #include "engine/core/Log.h"
 #include "engine/director/DesignCanvas.h"
+#include "tests/harness/LevelRun.h"
 
 #include <fstream>
 #include <sstream>
@@ -41,11 +42,13 @@ void GameRun::SetUp() {
             std::to_string(getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
-    eng::log::setQuiet(true);
-    restoreInitialGameState();
+    harness::resetProcess();
 }
 
 void GameRun::TearDown() {
+    // Without the pack every asset is a placeholder by design.
+    if (!hasAssetPack()) allow("");
+    harness::expectNoUnexpectedFaults(trace_, allowed_);
     session_.reset();
     eng::trace::setSink(nullptr);
     std::filesystem::remove_all(dir_);

@@ -1,7 +1,9 @@
 #pragma once
 // A headless game run for tests, driven exactly as `--script` drives it: the
 // session set-up of the desktop app, the recording sound back end, a fresh
-// settings file in a temporary folder, and the trace kept in memory.
+// settings file in a temporary folder, and the trace kept in memory. Every
+// process-wide service is reset first; at the end the test fails on any fired
+// assertion or `asset` event it did not allow by name.
 #include "app/Session.h"
 #include "engine/audio/RecordingSoundBackend.h"
 #include "engine/core/Trace.h"
@@ -31,6 +33,9 @@ public:
     static std::vector<const eng::Node*> withImage(const eng::Node* root, const std::string& image);
 
 protected:
+    // The teardown accepts an assertion whose text contains `text` / an asset event naming it.
+    void allow(std::string text) { allowed_.push_back(std::move(text)); }
+
     void SetUp() override;
     void TearDown() override;
 
@@ -57,4 +62,5 @@ protected:
     eng::MemoryTraceSink trace_;
     eng::RecordingSoundBackend* sound_ = nullptr;
     std::unique_ptr<app::Session> session_;
+    std::vector<std::string> allowed_;
 };

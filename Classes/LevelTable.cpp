@@ -1,0 +1,59 @@
+#include "Classes/LevelTable.h"
+
+#include "Classes/Care_View.h"
+#include "Classes/Phase1_toddle_trail.h"
+
+#include "Classes/Food_View.h"
+
+#include <array>
+
+namespace {
+
+// One row a level, in level order. Each level fills in its own row (and its
+// include above) when its scene exists.
+const std::array<LevelRow, 11> kLevels = {{
+    // 1 walking
+    {&Phase1_toddle_trail::scene, false, nullptr},
+
+    // 2 bath
+    {nullptr, true, nullptr},
+
+    // 3 care
+    {&Care_View::scene, true, nullptr},
+
+    // 4 dress-up
+    {nullptr, true, nullptr},
+
+    // 5 feeding
+    {nullptr, true, &restoreFeedingGlobals},
+
+    // 6 birthday gift
+    {nullptr, false, nullptr},
+
+    // 7 hugs
+    {nullptr, false, nullptr},
+
+    // 8 room decoration
+    {nullptr, true, nullptr},
+
+    // 9 sand castle
+    {nullptr, false, nullptr},
+
+    // 10 bedtime
+    {nullptr, false, nullptr},
+
+    // 11 swimming
+    {nullptr, false, nullptr},
+}};
+
+}  // namespace
+
+const LevelRow* levelRow(int level) {
+    if (level < 1 || level > static_cast<int>(kLevels.size())) return nullptr;
+    return &kLevels[static_cast<std::size_t>(level - 1)];
+}
+
+eng::Ptr<eng::Scene> levelScene(int level) {
+    const LevelRow* row = levelRow(level);
+    return row && row->scene ? row->scene() : nullptr;
+}
