@@ -962,7 +962,8 @@ void Food_View::RandomExpression(float) {
                                         kSadIdle,
                                         kSadIdle};
     static_assert(std::size(kHappy) == 5 && std::size(kSad) == 5);
-    const Reaction& chosen = (mood_ == 2 ? kSad : kHappy)[eng::random().next() % 5];
+    const unsigned r = eng::random().next() % 5;
+    const Reaction& chosen = mood_ == 2 ? kSad[r] : kHappy[r];
     react({chosen.first, chosen.then});
 }
 

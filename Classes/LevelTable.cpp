@@ -25,7 +25,7 @@ const std::array<LevelRow, 11> kLevels = {{
     {nullptr, true, nullptr},
 
     // 5 feeding
-    {nullptr, true, &restoreFeedingGlobals},
+    {&Food_View::scene, true, &restoreFeedingGlobals},
 
     // 6 birthday gift
     {nullptr, false, nullptr},
