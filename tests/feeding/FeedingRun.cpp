@@ -174,7 +174,7 @@ void FeedingRun::dropInCup(int thing) {
 
 void FeedingRun::pourMilk() {
     dropInCup(MilkShake::kMilk);
-    wait(2.2);
+    wait(2.7);  // poured, and the carton is back on the shelf
 }
 
 void FeedingRun::addRecipe(int sweets) {
