@@ -276,6 +276,13 @@ bool FeedingRun::isStopped(unsigned id) const {
     return std::find(playing.begin(), playing.end(), id) == playing.end();
 }
 
+void expectAt(const FeedingRun& run, const eng::Node* node, eng::Vec2 at) {
+    ASSERT_NE(node, nullptr);
+    const eng::Vec2 p = run.designPosition(node);
+    EXPECT_NEAR(p.x, at.x, 0.01);
+    EXPECT_NEAR(p.y, at.y, 0.01);
+}
+
 const char* taskName(Task task) {
     constexpr const char* kNames[] = {"balloon", "bib", "food", "milkshake", "milk", "face"};
     return kNames[static_cast<int>(task)];

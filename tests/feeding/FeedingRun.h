@@ -5,6 +5,7 @@
 #include "Classes/Animal_Toy.h"
 #include "Classes/Food_View.h"
 #include "Classes/MilkShake.h"
+#include "engine/director/DesignCanvas.h"
 #include "tests/harness/LevelRun.h"
 
 #include <string>
@@ -79,5 +80,7 @@ public:
 };
 
 const char* taskName(Task task);
+// The node's position (in its parent's space) is the design point `at`.
+void expectAt(const FeedingRun& run, const eng::Node* node, eng::Vec2 at);
 
 }  // namespace feeding_test
