@@ -137,8 +137,17 @@ TEST(FeedingMends, ABibTappedWhileItSlidesInStillReachesItsPlace) {
 
 TEST(FeedingMends, AnEatenFoodCannotBeEatenAgain) {
     FeedingRun run;
-    run.feed(1);
+    chooseFood(run, 1);
+    quickMeal(run);
+    // While it shrinks into the mouth...
+    run.wait(0.3);
+    const eng::Vec2 shrinking = run.designCentre(run.level().dishFood());
+    run.down(shrinking.x, shrinking.y);
+    run.move(run.atMouth().x, run.atMouth().y);
+    run.up(run.atMouth().x, run.atMouth().y);
+    run.wait(1.6);
     ASSERT_EQ(run.timesPlayed("eating.mp3"), 1);
+    // ...and where it ended, at scale 0.
     const int taps = run.timesPlayed("tap button.mp3");
     run.down(403, 507);
     run.move(run.atMouth().x, run.atMouth().y);
