@@ -12,6 +12,7 @@
 namespace {
 
 using eng::Vec2;
+using feeding::design;
 
 constexpr Vec2 kCentre{384, 512};
 // The animals' places on the shelf, from the shelf's centre (design units).
@@ -20,10 +21,6 @@ constexpr Vec2 kAnimalOffsets[] = {{-110, 120}, {-150, -150}, {130, 170}, {120, 
 constexpr Vec2 kBigBalloonAnchors[] = {{0.5f, 0.48f}, {0.52f, 0.5f}, {0.48f, 0.4f}, {0.5f, 0.6f}};
 constexpr int kShortAnimal = 3;  // done after three twists
 constexpr int kLastTwist = 4;
-
-Vec2 design(Vec2 p) {
-    return eng::designPoint(p.x, p.y);
-}
 
 std::string animalImage(int animal, int frame) {
     char name[64];
@@ -121,13 +118,13 @@ void Animal_Toy::createBigBalloon() {
     auto menu = eng::Menu::create({balloon});
     menu->setPosition(384000 * eng::fx(), 512 * eng::fy());
     menu->setEnabled(false);
-    menu->runAction(eng::Sequence::create(
-        {eng::DelayTime::create(0.5f), eng::Place::create(design(kCentre))}));
+    menu->runAction(
+        eng::Sequence::create({eng::DelayTime::create(0.5f), eng::Place::create(design(kCentre))}));
     bigMenu_ = menu.get();
     addChild(menu);
-    balloon->runAction(eng::Sequence::create(
-        {eng::DelayTime::create(1.9f), eng::ScaleTo::create(0.3f, eng::fm()),
-         eng::CallFunc::create([this] { Animal_Enable(); })}));
+    balloon->runAction(
+        eng::Sequence::create({eng::DelayTime::create(1.9f), eng::ScaleTo::create(0.3f, eng::fm()),
+                               eng::CallFunc::create([this] { Animal_Enable(); })}));
 }
 
 void Animal_Toy::ChangeAnimalAnimation(eng::MenuItem* item) {

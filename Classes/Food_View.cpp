@@ -35,6 +35,14 @@ void restoreFeedingGlobals() {
 }
 
 namespace feeding {
+eng::Vec2 design(eng::Vec2 p) {
+    return eng::designPoint(p.x, p.y);
+}
+
+eng::Ptr<eng::FiniteTimeAction> call(std::function<void()> fn) {
+    return eng::CallFunc::create(std::move(fn));
+}
+
 eng::Ptr<eng::FiniteTimeAction> squash(float endX, float endY) {
     return eng::Sequence::create({eng::ScaleTo::create(0.1f, 1.1f * eng::fx(), 0.9f * eng::fy()),
                                   eng::ScaleTo::create(0.1f, 0.9f * eng::fx(), 1.1f * eng::fy()),
@@ -45,6 +53,8 @@ eng::Ptr<eng::FiniteTimeAction> squash(float endX, float endY) {
 namespace {
 
 using eng::Vec2;
+using feeding::call;
+using feeding::design;
 using Task = Food_View::Task;
 
 constexpr int kLevel = 5;
@@ -76,10 +86,6 @@ constexpr const char* kBibSparkleSound = "bib sparkle.mp3";
 // The balloon's place on its string, per animal (string space, unscaled).
 constexpr Vec2 kBalloonOnString[] = {{-20, 540}, {30, 560}, {-5, 545}, {5, 555}};
 
-Vec2 design(Vec2 p) {
-    return eng::designPoint(p.x, p.y);
-}
-
 unsigned play(const char* file, bool loop = false) {
     return eng::audio().playEffect(file, loop);
 }
@@ -97,10 +103,6 @@ eng::Ptr<eng::Sprite> spriteAt(const std::string& image, Vec2 at) {
     return sprite;
 }
 
-eng::Ptr<eng::FiniteTimeAction> call(std::function<void()> fn) {
-    return eng::CallFunc::create(std::move(fn));
-}
-
 eng::Animation frames(const char* format, int first, int last, float delay) {
     eng::Animation animation;
     for (int i = first; i <= last; ++i) animation.frames.push_back(numbered(format, i));
@@ -111,12 +113,19 @@ eng::Animation frames(const char* format, int first, int last, float delay) {
 }  // namespace
 
 namespace {
-constexpr Food_View::ListLayout kBibList{Food_View::kBibListTag, Food_View::kBibCloseTag, 12,
-                                         "FV_Bib%d_Thumb.png", 300, 1800, 150, 100, 1550,
+constexpr Food_View::ListLayout kBibList{Food_View::kBibListTag,
+                                         Food_View::kBibCloseTag,
+                                         12,
+                                         "FV_Bib%d_Thumb.png",
+                                         300,
+                                         1800,
+                                         150,
+                                         100,
+                                         1550,
                                          &Food_View::BidAction};
-constexpr Food_View::ListLayout kFoodList{Food_View::kFoodListTag, Food_View::kFoodCloseTag, 9,
-                                          "FV_food%d.png", 400, 920, 100, 50, 950,
-                                          &Food_View::FoodAction};
+constexpr Food_View::ListLayout kFoodList{
+    Food_View::kFoodListTag, Food_View::kFoodCloseTag, 9, "FV_food%d.png", 400, 920, 100, 50, 950,
+    &Food_View::FoodAction};
 }  // namespace
 
 eng::Ptr<eng::Scene> Food_View::scene() {
@@ -235,33 +244,49 @@ void Food_View::buildBoneSprites() {
 }
 
 void Food_View::buildSideButtons() {
-    auto milk = eng::MenuItemImage::create("FV_milk_bottle1.png", "FV_milk_bottle1.png",
-                                           [this](eng::MenuItem* item) { MilkAction(item); });
-    milkButton_ = milk.get();
-    auto milkMenu = MenuTouchDown2::create({milk});
-    milkMenu->setPosition(design({729, 364}));
-    milkMenu_ = milkMenu.get();
-    addChild(milkMenu, 0);
-
-    auto tissue = eng::MenuItemImage::create("tissueBox.png", "tissueBox.png",
-                                             [this](eng::MenuItem* item) { TissueAction(item); });
-    tissueButton_ = tissue.get();
-    auto tissueMenu = MenuTouchDown2::create({tissue});
-    tissueMenu->setPosition(design({670, 199}));
-    tissueMenu_ = tissueMenu.get();
-    addChild(tissueMenu, 0);
-
-    auto bottle = eng::Sprite::create("FV_milk_bottle.png");
-    bottle->setAnchorPoint({0.5f, 0});
-    kit::park(bottle.get());
-    bottleInHand_ = bottle.get();
-    addChild(bottle, 25);
-
-    auto tissueBig = eng::Sprite::create("tissueBig.png");
-    tissueBig->setAnchorPoint({0.5f, 0});
-    kit::park(tissueBig.get());
-    tissueInHand_ = tissueBig.get();
-    addChild(tissueBig, 25);
+    struct Side {
+        const char* button;
+        Vec2 at;
+        void (Food_View::*action)(eng::MenuItem*);
+        const char* inHand;
+        eng::MenuItemImage*& item;
+        MenuTouchDown2*& menu;
+        eng::Sprite*& carried;
+    };
+    const Side sides[] = {
+        {"FV_milk_bottle1.png",
+         {729, 364},
+         &Food_View::MilkAction,
+         "FV_milk_bottle.png",
+         milkButton_,
+         milkMenu_,
+         bottleInHand_},
+        {"tissueBox.png",
+         {670, 199},
+         &Food_View::TissueAction,
+         "tissueBig.png",
+         tissueButton_,
+         tissueMenu_,
+         tissueInHand_},
+    };
+    for (const Side& side : sides) {
+        auto item = eng::MenuItemImage::create(
+            side.button, side.button,
+            [this, action = side.action](eng::MenuItem* pressed) { (this->*action)(pressed); });
+        side.item = item.get();
+        auto menu = MenuTouchDown2::create({item});
+        menu->setPosition(design(side.at));
+        side.menu = menu.get();
+        addChild(menu, 0);
+    }
+    // Carried with the finger at their lower edge; out of sight until picked up.
+    for (const Side& side : sides) {
+        auto carried = eng::Sprite::create(side.inHand);
+        carried->setAnchorPoint({0.5f, 0});
+        kit::park(carried.get());
+        side.carried = carried.get();
+        addChild(carried, 25);
+    }
 }
 
 void Food_View::buildMainPanel() {
@@ -299,10 +324,9 @@ void Food_View::buildMainPanel() {
 }
 
 void Food_View::buildCloseButton(int tag, void (Food_View::*action)(eng::MenuItem*)) {
-    auto close = eng::MenuItemImage::create("FV_Closebutton.png", "FV_Closebutton.png",
-                                            [this, action](eng::MenuItem* item) {
-                                                (this->*action)(item);
-                                            });
+    auto close =
+        eng::MenuItemImage::create("FV_Closebutton.png", "FV_Closebutton.png",
+                                   [this, action](eng::MenuItem* item) { (this->*action)(item); });
     close->setScale(0);
     close->setAnchorPoint({0.1f, 0.1f});
     close->runAction(eng::RepeatForever::create(
@@ -359,8 +383,8 @@ void Food_View::eatFood(eng::Node* food) {
     stopMoodSound();
     food->stopAllActions();
     food->runAction(eng::Sequence::create(
-        {eng::Spawn::create({eng::MoveTo::create(1, design(kMealEnd)), call([this] { BtnEnable(); }),
-                             eng::ScaleTo::create(1, 0)}),
+        {eng::Spawn::create({eng::MoveTo::create(1, design(kMealEnd)),
+                             call([this] { BtnEnable(); }), eng::ScaleTo::create(1, 0)}),
          // Out of reach once eaten: a scale-0 box still holds its own corner point.
          call([food] { kit::park(food); })}));
     for (BoneSprite* dirt : dirt_) {
@@ -449,30 +473,30 @@ void Food_View::endTouch(const eng::Touch* touch) {
 void Food_View::returnFood() {
     eng::Node* food = dishFood();
     if (!food) return;
-    food->runAction(eng::Sequence::create(
-        {eng::EaseBackOut::create(eng::MoveTo::create(0.5f, design(kDishAt))),
-         call([this] { BtnEnable(); })}));
+    food->runAction(
+        eng::Sequence::create({eng::EaseBackOut::create(eng::MoveTo::create(0.5f, design(kDishAt))),
+                               call([this] { BtnEnable(); })}));
 }
 
 void Food_View::sadReaction() {
-    runAction(eng::Sequence::create({expression(&Food_View::no_eating_sadExpression, 0),
-                                     eng::DelayTime::create(1.1f),
-                                     call([this] { ResetCharacter(); })}));
+    runAction(
+        eng::Sequence::create({expression(&Food_View::no_eating_sadExpression, 0),
+                               eng::DelayTime::create(1.1f), call([this] { ResetCharacter(); })}));
 }
 
 void Food_View::Reset_Flag() {
     if (carryingMilk_) {
         carryingMilk_ = false;
-        bottleInHand_->runAction(eng::Sequence::create({eng::MoveTo::create(0.5f, design(kMilkHome)),
-                                                        eng::Hide::create(),
-                                                        call([this] { Milk_Close_Animation(); })}));
+        bottleInHand_->runAction(
+            eng::Sequence::create({eng::MoveTo::create(0.5f, design(kMilkHome)),
+                                   eng::Hide::create(), call([this] { Milk_Close_Animation(); })}));
         if (!milkDrunk_) sadReaction();
     }
     if (carryingTissue_) {
         carryingTissue_ = false;
-        tissueInHand_->runAction(
-            eng::Sequence::create({eng::MoveTo::create(0.5f, design(kTissueHome)),
-                                   eng::Hide::create(), call([this] { Tissue_Close_Animation(); })}));
+        tissueInHand_->runAction(eng::Sequence::create(
+            {eng::MoveTo::create(0.5f, design(kTissueHome)), eng::Hide::create(),
+             call([this] { Tissue_Close_Animation(); })}));
     }
 }
 
@@ -678,8 +702,8 @@ eng::MenuItem* Food_View::closeButton(int closeTag) const {
 void Food_View::popCloseButton(int closeTag) {
     eng::MenuItem* close = closeButton(closeTag);
     close->stopActionByTag(kPopTag);
-    auto pop = eng::Sequence::create({eng::ScaleTo::create(0.2f, 0.2f * eng::fm()),
-                                      eng::ScaleTo::create(0.2f, eng::fm())});
+    auto pop = eng::Sequence::create(
+        {eng::ScaleTo::create(0.2f, 0.2f * eng::fm()), eng::ScaleTo::create(0.2f, eng::fm())});
     pop->setTag(kPopTag);
     close->runAction(pop);
 }
@@ -734,8 +758,8 @@ void Food_View::FoodCloseAction(eng::MenuItem*) {
 void Food_View::popEntry(eng::MenuItem* entry, float back) {
     // Only an earlier pop stops: the entry's slide into the list goes on.
     entry->stopActionByTag(kPopTag);
-    auto pop = eng::Sequence::create({eng::ScaleTo::create(0.2f, 0.2f * eng::fm()),
-                                      eng::ScaleTo::create(back, eng::fm())});
+    auto pop = eng::Sequence::create(
+        {eng::ScaleTo::create(0.2f, 0.2f * eng::fm()), eng::ScaleTo::create(back, eng::fm())});
     pop->setTag(kPopTag);
     entry->runAction(pop);
 }
@@ -746,9 +770,9 @@ void Food_View::flyFromEntry(eng::MenuItem* entry, const std::string& image, eng
     auto flying = eng::Sprite::create(image);
     flying->setScale(eng::fx(), eng::fy());
     flying->setPosition(from);
-    flying->runAction(eng::Sequence::create(
-        {eng::JumpTo::create(0.5f, design(to), 200 * eng::fy(), 1), eng::Hide::create(),
-         call([this, then] { (this->*then)(); })}));
+    flying->runAction(
+        eng::Sequence::create({eng::JumpTo::create(0.5f, design(to), 200 * eng::fy(), 1),
+                               eng::Hide::create(), call([this, then] { (this->*then)(); })}));
     addChild(flying, 20);
 }
 
@@ -867,9 +891,9 @@ void Food_View::complete(Task task) {
     }
     finishing_ = true;
     cancelTimers();
-    runAction(eng::Sequence::create({expression(&Food_View::happy_idleExpression, 0),
-                                     eng::DelayTime::create(1),
-                                     call([this] { Final_Particle(); })}));
+    runAction(
+        eng::Sequence::create({expression(&Food_View::happy_idleExpression, 0),
+                               eng::DelayTime::create(1), call([this] { Final_Particle(); })}));
 }
 
 void Food_View::Final_Particle() {
@@ -944,15 +968,14 @@ void Food_View::RandomExpression(float) {
     };
     static constexpr Reaction kHappyBlink{{&Food_View::happy_idle_eyeblinkExpression, 0, 1.5f},
                                           {&Food_View::happy_idleExpression, 3, 0}};
-    static constexpr Reaction kHappy[] = {
-        kHappyBlink,
-        {{&Food_View::eyeball_rotation_happyExpression, 0, 2.5f},
-         {&Food_View::happy_idleExpression, 3, 0}},
-        kHappyBlink,
-        {{&Food_View::final_happy_eyeblinkExpression, 0, 1.5f},
-         {&Food_View::happy_idleExpression, 3, 0}},
-        {{&Food_View::eyeball_rotation_ooppsExpression, 0, 2.5f},
-         {&Food_View::happy_idleExpression, 3, 0}}};
+    static constexpr Reaction kHappy[] = {kHappyBlink,
+                                          {{&Food_View::eyeball_rotation_happyExpression, 0, 2.5f},
+                                           {&Food_View::happy_idleExpression, 3, 0}},
+                                          kHappyBlink,
+                                          {{&Food_View::final_happy_eyeblinkExpression, 0, 1.5f},
+                                           {&Food_View::happy_idleExpression, 3, 0}},
+                                          {{&Food_View::eyeball_rotation_ooppsExpression, 0, 2.5f},
+                                           {&Food_View::happy_idleExpression, 3, 0}}};
     static constexpr Reaction kSadIdle{{&Food_View::Normal_idelExpression, 1, 0}, {}};
     static constexpr Reaction kSad[] = {{{&Food_View::Normal_idel_EBExpression, 0, 1.5f},
                                          {&Food_View::Normal_idelExpression, 3, 0}},
@@ -1033,10 +1056,10 @@ void Food_View::express(const ExpressionRow& row, int type) {
 }
 
 // One row per expression: its animation and what it does with the mood sound.
-#define FEEDING_EXPRESSION(Name, Animation, Rule, Sound)                   \
-    void Food_View::Name(int type) {                                     \
+#define FEEDING_EXPRESSION(Name, Animation, Rule, Sound)                        \
+    void Food_View::Name(int type) {                                            \
         static constexpr ExpressionRow kRow{Animation, SoundRule::Rule, Sound}; \
-        express(kRow, type);                                             \
+        express(kRow, type);                                                    \
     }
 FEEDING_EXPRESSION(happy_idleExpression, "happy_idle", StopOnly, nullptr)
 FEEDING_EXPRESSION(happy_idle_eyeblinkExpression, "happy_idle_eyeblink", StopOnly, nullptr)

@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 
 class BoneSprite;
@@ -34,7 +35,11 @@ void restoreFeedingGlobals();
 // The running feeding level's corner menu; valid only while the level runs.
 extern SettingPannel* Food_Viewsp;
 
+// Small pieces the level and its two popups share.
 namespace feeding {
+// The design point p on the window.
+eng::Vec2 design(eng::Vec2 p);
+eng::Ptr<eng::FiniteTimeAction> call(std::function<void()> fn);
 // The press of a picked-up thing: wide, tall, then (endX, endY), 0.1 s each.
 eng::Ptr<eng::FiniteTimeAction> squash(float endX, float endY);
 }  // namespace feeding
@@ -64,7 +69,7 @@ public:
         const char* image;  // takes the entry number 1..count
         int firstTag;       // tag of entry 1
         float contentHeight;
-        float spacing;    // entry n ends at spacing·n - endBelow ...
+        float spacing;  // entry n ends at spacing·n - endBelow ...
         float endBelow;
         float slideFrom;  // ... and slides in from this much lower
         void (Food_View::*action)(eng::MenuItem*);

@@ -19,6 +19,8 @@
 namespace {
 
 using eng::Vec2;
+using feeding::call;
+using feeding::design;
 
 constexpr int kSweetCount = 8;
 constexpr int kInHandZ = 25;
@@ -46,26 +48,86 @@ struct ThingRow {
 
 constexpr Vec2 kSweetAnchor{0.68f, 0.1f};
 constexpr ThingRow kThings[] = {
-    {"FV_candy1_Shelf.png", "FV_candy1_Shelf.png", {198, 674}, {221, 645}, kSweetAnchor,
-     MilkShake::kDimmed, false, EndScale::Canvas},
-    {"FV_candy2_Shelf.png", "FV_candy2_Shelf.png", {583, 676}, {596, 649}, kSweetAnchor,
-     MilkShake::kDimmed, false, EndScale::Canvas},
-    {"FV_candy3_Shelf.png", "FV_candy3_Shelf.png", {461, 520}, {479, 487}, kSweetAnchor,
-     MilkShake::kDimmed, false, EndScale::Canvas},
-    {"FV_candy4_Shelf.png", "FV_candy4_Shelf.png", {352, 672}, {371, 648}, kSweetAnchor,
-     MilkShake::kDimmed, false, EndScale::Canvas},
-    {"FV_milkShelf_thumb.png", "FV_candy5_Shelf.png", {585, 549}, {602, 498}, kSweetAnchor,
-     MilkShake::kEnabled, true, EndScale::Canvas},
-    {"FV_candy6_Shelf.png", "FV_candy6_Shelf.png", {181, 511}, {198, 484}, kSweetAnchor,
-     MilkShake::kDimmed, false, EndScale::Canvas},
-    {"FV_candy7_Shelf.png", "FV_candy7_Shelf.png", {312, 519}, {337, 491}, kSweetAnchor,
-     MilkShake::kDimmed, false, EndScale::Canvas},
-    {"FV_candy8_Shelf.png", "FV_candy8_Shelf.png", {462, 670}, {479, 648}, kSweetAnchor,
-     MilkShake::kDimmed, false, EndScale::Canvas},
-    {"FV_whipper_usable.png", "FV_whipper_usable.png", {529, 375}, {530, 290}, {0.5f, 0},
-     MilkShake::kDimmed, true, EndScale::Mean},
-    {"FV_spoonUsable.png", "FV_spoonUsable.png", {228, 312}, {312, 296}, {0.95f, 0.2f},
-     MilkShake::kDimmed, true, EndScale::Canvas},
+    {"FV_candy1_Shelf.png",
+     "FV_candy1_Shelf.png",
+     {198, 674},
+     {221, 645},
+     kSweetAnchor,
+     MilkShake::kDimmed,
+     false,
+     EndScale::Canvas},
+    {"FV_candy2_Shelf.png",
+     "FV_candy2_Shelf.png",
+     {583, 676},
+     {596, 649},
+     kSweetAnchor,
+     MilkShake::kDimmed,
+     false,
+     EndScale::Canvas},
+    {"FV_candy3_Shelf.png",
+     "FV_candy3_Shelf.png",
+     {461, 520},
+     {479, 487},
+     kSweetAnchor,
+     MilkShake::kDimmed,
+     false,
+     EndScale::Canvas},
+    {"FV_candy4_Shelf.png",
+     "FV_candy4_Shelf.png",
+     {352, 672},
+     {371, 648},
+     kSweetAnchor,
+     MilkShake::kDimmed,
+     false,
+     EndScale::Canvas},
+    {"FV_milkShelf_thumb.png",
+     "FV_candy5_Shelf.png",
+     {585, 549},
+     {602, 498},
+     kSweetAnchor,
+     MilkShake::kEnabled,
+     true,
+     EndScale::Canvas},
+    {"FV_candy6_Shelf.png",
+     "FV_candy6_Shelf.png",
+     {181, 511},
+     {198, 484},
+     kSweetAnchor,
+     MilkShake::kDimmed,
+     false,
+     EndScale::Canvas},
+    {"FV_candy7_Shelf.png",
+     "FV_candy7_Shelf.png",
+     {312, 519},
+     {337, 491},
+     kSweetAnchor,
+     MilkShake::kDimmed,
+     false,
+     EndScale::Canvas},
+    {"FV_candy8_Shelf.png",
+     "FV_candy8_Shelf.png",
+     {462, 670},
+     {479, 648},
+     kSweetAnchor,
+     MilkShake::kDimmed,
+     false,
+     EndScale::Canvas},
+    {"FV_whipper_usable.png",
+     "FV_whipper_usable.png",
+     {529, 375},
+     {530, 290},
+     {0.5f, 0},
+     MilkShake::kDimmed,
+     true,
+     EndScale::Mean},
+    {"FV_spoonUsable.png",
+     "FV_spoonUsable.png",
+     {228, 312},
+     {312, 296},
+     {0.95f, 0.2f},
+     MilkShake::kDimmed,
+     true,
+     EndScale::Canvas},
 };
 static_assert(std::size(kThings) == MilkShake::kThingCount);
 
@@ -100,16 +162,8 @@ const ThingRow& rowOf(int thing) {
     return kThings[thing - 1];
 }
 
-Vec2 design(Vec2 p) {
-    return eng::designPoint(p.x, p.y);
-}
-
 void play(const char* file) {
     eng::audio().playEffect(file);
-}
-
-eng::Ptr<eng::FiniteTimeAction> call(std::function<void()> fn) {
-    return eng::CallFunc::create(std::move(fn));
 }
 
 eng::Ptr<eng::Sprite> addSprite(eng::Node* parent, const char* image, Vec2 at, int z) {
@@ -178,9 +232,10 @@ void MilkShake::buildCup() {
 void MilkShake::buildThings() {
     for (int thing = 1; thing <= kThingCount; ++thing) {
         const ThingRow& row = rowOf(thing);
-        auto button = eng::MenuItemImage::create(
-            row.button, row.button, [this, action = kOperations[index(thing)].action](
-                                        eng::MenuItem* item) { (this->*action)(item); });
+        auto button =
+            eng::MenuItemImage::create(row.button, row.button,
+                                       [this, action = kOperations[index(thing)].action](
+                                           eng::MenuItem* item) { (this->*action)(item); });
         button->setScale(eng::fx(), eng::fy());
         auto menu = MenuTouchDown2::create({button});
         menu->setPosition(design(row.buttonAt));
@@ -302,10 +357,10 @@ void MilkShake::takeSweet(int sweet) {
     stripSprite(sweet)->runAction(
         eng::Sequence::create({eng::DelayTime::create(0.5f), eng::FadeTo::create(0.5f, 100)}));
     menuOf(sweet)->setPosition(design(kParkedButton));
-    inHand(sweet)->runAction(eng::Sequence::create(
-        {eng::MoveTo::create(0.5f, cupTarget_->getPosition()),
-         eng::Spawn::create(
-             {eng::MoveTo::create(0.5f, design({380, 393})), eng::ScaleTo::create(0.5f, 0)})}));
+    inHand(sweet)->runAction(
+        eng::Sequence::create({eng::MoveTo::create(0.5f, cupTarget_->getPosition()),
+                               eng::Spawn::create({eng::MoveTo::create(0.5f, design({380, 393})),
+                                                   eng::ScaleTo::create(0.5f, 0)})}));
     runAction(eng::Sequence::create({eng::DelayTime::create(1), call([this] { tap_sound(); })}));
     AddCandyCompleted();
 }
@@ -314,11 +369,11 @@ void MilkShake::pourMilk() {
     carrying_[index(kMilk)] = false;
     marker_->setVisible(false);
     Stop_Scalling_Effect(buttonOf(kMilk));
-    inHand(kMilk)->runAction(eng::Sequence::create(
-        {eng::Spawn::create(
-             {eng::MoveTo::create(0.5f, design({267, 477})), eng::RotateTo::create(0.5f, 90)}),
-         ZorderChange::create(19), eng::DelayTime::create(1.5f), ZorderChange::create(kInHandZ),
-         call([this] { candy5_Done(); })}));
+    inHand(kMilk)->runAction(
+        eng::Sequence::create({eng::Spawn::create({eng::MoveTo::create(0.5f, design({267, 477})),
+                                                   eng::RotateTo::create(0.5f, 90)}),
+                               ZorderChange::create(19), eng::DelayTime::create(1.5f),
+                               ZorderChange::create(kInHandZ), call([this] { candy5_Done(); })}));
     eng::Animation stream;
     for (int i = 0; i <= 4; ++i) {
         char frame[32];
@@ -433,7 +488,8 @@ void MilkShake::ResetFlag() {
         eng::Ptr<eng::FiniteTimeAction> glide = back;
         if (row.turns) glide = eng::Spawn::create({back, eng::RotateTo::create(0.5f, 0)});
         inHand(thing)->runAction(eng::Sequence::create(
-            {glide, eng::Hide::create(), call([this, close = kOperations[index(thing)].close] { (this->*close)(); })}));
+            {glide, eng::Hide::create(),
+             call([this, close = kOperations[index(thing)].close] { (this->*close)(); })}));
     }
 }
 
@@ -458,10 +514,16 @@ void MilkShake::Stop_Scalling_Effect(eng::Node* node) {
 
 // ---- the named open and close operations -------------------------------------------------------
 
-#define MILKSHAKE_BUTTON(Open, Close, Action, thing)    \
-    void MilkShake::Open() { showButton(thing, false); } \
-    void MilkShake::Close() { showButton(thing, true); } \
-    void MilkShake::Action(eng::MenuItem*) { pick(thing); }
+#define MILKSHAKE_BUTTON(Open, Close, Action, thing) \
+    void MilkShake::Open() {                         \
+        showButton(thing, false);                    \
+    }                                                \
+    void MilkShake::Close() {                        \
+        showButton(thing, true);                     \
+    }                                                \
+    void MilkShake::Action(eng::MenuItem*) {         \
+        pick(thing);                                 \
+    }
 MILKSHAKE_BUTTON(Candy_Open_Animation, Candy_Close_Animation, CandyAction, 1)
 MILKSHAKE_BUTTON(Candy2_Open_Animation, Candy2_Close_Animation, Candy2Action, 2)
 MILKSHAKE_BUTTON(Candy3_Open_Animation, Candy3_Close_Animation, Candy3Action, 3)

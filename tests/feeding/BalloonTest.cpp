@@ -42,8 +42,7 @@ TEST_P(BalloonAnimal, IsDoneAfterItsLastTwist) {
 
 INSTANTIATE_TEST_SUITE_P(Animals, BalloonAnimal,
                          ::testing::Values(AnimalCase{0, 4, {-20, 540}},
-                                           AnimalCase{1, 4, {30, 560}},
-                                           AnimalCase{2, 4, {-5, 545}},
+                                           AnimalCase{1, 4, {30, 560}}, AnimalCase{2, 4, {-5, 545}},
                                            AnimalCase{3, 3, {5, 555}}),
                          [](const auto& info) { return std::to_string(info.param.animal); });
 

@@ -85,16 +85,16 @@ TEST_P(SixTasks, EndTheLevelOnceAndOpenTheNext) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, SixTasks,
-    ::testing::Values(
-        OrderCase{"PanelFirst",
-                  {Task::Balloon, Task::Bib, Task::MilkShake, Task::Milk, Task::Food, Task::Face},
-                  "fresh .mp3"},
-        OrderCase{"MealFirst",
-                  {Task::Food, Task::Face, Task::Milk, Task::MilkShake, Task::Bib, Task::Balloon},
-                  "bib sparkle.mp3"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Orders, SixTasks,
+                         ::testing::Values(OrderCase{"PanelFirst",
+                                                     {Task::Balloon, Task::Bib, Task::MilkShake,
+                                                      Task::Milk, Task::Food, Task::Face},
+                                                     "fresh .mp3"},
+                                           OrderCase{"MealFirst",
+                                                     {Task::Food, Task::Face, Task::Milk,
+                                                      Task::MilkShake, Task::Bib, Task::Balloon},
+                                                     "bib sparkle.mp3"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FeedingCompletion, AStoredHigherLevelStays) {
     FeedingRun run(7);

@@ -59,8 +59,8 @@ eng::MenuItem* FeedingRun::entry(int n) const {
     for (int tag : {Food_View::kBibListTag, Food_View::kFoodListTag}) {
         auto* list = dynamic_cast<eng::ScrollView*>(level().getChildByTag(tag));
         if (!list) continue;
-        const int first = tag == Food_View::kBibListTag ? Food_View::kFirstBibTag
-                                                         : Food_View::kFirstFoodTag;
+        const int first =
+            tag == Food_View::kBibListTag ? Food_View::kFirstBibTag : Food_View::kFirstFoodTag;
         for (const auto& menu : list->getContainer()->getChildren()) {
             if (eng::Node* item = menu->getChildByTag(first - 1 + n)) {
                 return static_cast<eng::MenuItem*>(item);

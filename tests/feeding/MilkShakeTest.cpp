@@ -45,13 +45,12 @@ TEST_P(Recipe, DrawsThreeDifferentSweetsNeverTheMilk) {
 }
 
 // A draw d picks sweet (d & 7) + 1.
-INSTANTIATE_TEST_SUITE_P(
-    Draws, Recipe,
-    ::testing::Values(RecipeCase{"InOrder", {0, 1, 2}, {1, 2, 3}},
-                      RecipeCase{"MilkRedrawn", {4, 3, 12, 5, 6}, {4, 6, 7}},
-                      RecipeCase{"RepeatRedrawn", {1, 9, 7, 15, 0}, {2, 8, 1}},
-                      RecipeCase{"HighBitsIgnored", {8, 9, 18}, {1, 2, 3}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Draws, Recipe,
+                         ::testing::Values(RecipeCase{"InOrder", {0, 1, 2}, {1, 2, 3}},
+                                           RecipeCase{"MilkRedrawn", {4, 3, 12, 5, 6}, {4, 6, 7}},
+                                           RecipeCase{"RepeatRedrawn", {1, 9, 7, 15, 0}, {2, 8, 1}},
+                                           RecipeCase{"HighBitsIgnored", {8, 9, 18}, {1, 2, 3}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Draws that make the recipe 2, 3, 4; sweet 1 (home (221, 645)) is not in it.
 const std::vector<unsigned> kRecipe234{1, 2, 3};
@@ -147,17 +146,15 @@ TEST_P(DimmedButton, GivesNoSoundAndStaysShown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, DimmedButton,
-    ::testing::Values(
-        DimmedCase{"SweetBeforeMilk", [](FeedingRun&) {}, 1, MilkShake::kDimmed},
-        DimmedCase{"MilkPoured",
-                   [](FeedingRun& run) { run.pourMilk(); }, MilkShake::kMilk,
-                   MilkShake::kDimmed},
-        DimmedCase{"SweetUsedUp",
-                   [](FeedingRun& run) {
-                       run.pourMilk();
-                       run.addRecipe();
-                   },
-                   kNotInRecipe, MilkShake::kUsedUp}),
+    ::testing::Values(DimmedCase{"SweetBeforeMilk", [](FeedingRun&) {}, 1, MilkShake::kDimmed},
+                      DimmedCase{"MilkPoured", [](FeedingRun& run) { run.pourMilk(); },
+                                 MilkShake::kMilk, MilkShake::kDimmed},
+                      DimmedCase{"SweetUsedUp",
+                                 [](FeedingRun& run) {
+                                     run.pourMilk();
+                                     run.addRecipe();
+                                 },
+                                 kNotInRecipe, MilkShake::kUsedUp}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
