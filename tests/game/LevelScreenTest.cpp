@@ -114,6 +114,7 @@ TEST_F(LevelScreen, LevelSwitchOpensOnlyLevelsThatHaveAScene) {
     for (int level = 0; level <= 12; ++level) {
         const char* expected = level == 1   ? "Phase1_toddle_trail"
                                : level == 3 ? "Care_View"
+                               : level == 5 ? "Food_View"
                                             : nullptr;
         auto* levels = running<levelscreen>();
         ASSERT_NE(levels, nullptr) << level;
