@@ -43,6 +43,19 @@ eng::Ptr<eng::FiniteTimeAction> call(std::function<void()> fn) {
     return eng::CallFunc::create(std::move(fn));
 }
 
+std::string numbered(const char* format, int n) {
+    char name[64];
+    std::snprintf(name, sizeof name, format, n);
+    return name;
+}
+
+eng::Animation frames(const char* format, int first, int last, float delay) {
+    eng::Animation animation;
+    for (int i = first; i <= last; ++i) animation.frames.push_back(numbered(format, i));
+    animation.delayPerFrame = delay;
+    return animation;
+}
+
 eng::Ptr<eng::FiniteTimeAction> squash(float endX, float endY) {
     return eng::Sequence::create({eng::ScaleTo::create(0.1f, 1.1f * eng::fx(), 0.9f * eng::fy()),
                                   eng::ScaleTo::create(0.1f, 0.9f * eng::fx(), 1.1f * eng::fy()),
@@ -55,6 +68,8 @@ namespace {
 using eng::Vec2;
 using feeding::call;
 using feeding::design;
+using feeding::frames;
+using feeding::numbered;
 using Task = Food_View::Task;
 
 constexpr int kLevel = 5;
@@ -83,36 +98,8 @@ constexpr const char* kHungryVoice = "baby is hungry let's feed some food .mp3";
 constexpr const char* kSparklePlist = "Phase1_color_completion.plist";
 constexpr const char* kBibSparkleSound = "bib sparkle.mp3";
 
-// The balloon's place on its string, per animal (string space, unscaled).
-constexpr Vec2 kBalloonOnString[] = {{-20, 540}, {30, 560}, {-5, 545}, {5, 555}};
-
-unsigned play(const char* file, bool loop = false) {
-    return eng::audio().playEffect(file, loop);
-}
-
-std::string numbered(const char* format, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
-
-eng::Ptr<eng::Sprite> spriteAt(const std::string& image, Vec2 at) {
-    auto sprite = eng::Sprite::create(image);
-    sprite->setScale(eng::fx(), eng::fy());
-    sprite->setPosition(design(at));
-    return sprite;
-}
-
-eng::Animation frames(const char* format, int first, int last, float delay) {
-    eng::Animation animation;
-    for (int i = first; i <= last; ++i) animation.frames.push_back(numbered(format, i));
-    animation.delayPerFrame = delay;
-    return animation;
-}
-
-}  // namespace
-
-namespace {
+// The lists: tag, close button, entries, image, first tag, content height, and
+// entry n's slide from spacing·n - endBelow - slideFrom up to spacing·n - endBelow.
 constexpr Food_View::ListLayout kBibList{Food_View::kBibListTag,
                                          Food_View::kBibCloseTag,
                                          12,
@@ -126,6 +113,21 @@ constexpr Food_View::ListLayout kBibList{Food_View::kBibListTag,
 constexpr Food_View::ListLayout kFoodList{
     Food_View::kFoodListTag, Food_View::kFoodCloseTag, 9, "FV_food%d.png", 400, 920, 100, 50, 950,
     &Food_View::FoodAction};
+
+// The balloon's place on its string, per animal (string space, unscaled).
+constexpr Vec2 kBalloonOnString[] = {{-20, 540}, {30, 560}, {-5, 545}, {5, 555}};
+
+unsigned play(const char* file, bool loop = false) {
+    return eng::audio().playEffect(file, loop);
+}
+
+eng::Ptr<eng::Sprite> spriteAt(const std::string& image, Vec2 at) {
+    auto sprite = eng::Sprite::create(image);
+    sprite->setScale(eng::fx(), eng::fy());
+    sprite->setPosition(design(at));
+    return sprite;
+}
+
 }  // namespace
 
 eng::Ptr<eng::Scene> Food_View::scene() {

@@ -5,6 +5,7 @@
 // that hand their results back through the globals below, read by a per-frame
 // poll. The baby's mood runs on timers: random expressions, sad, then crying.
 #include "engine/actions/Action.h"
+#include "engine/actions/Animate.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <string>
 
 class BoneSprite;
 class MenuTouchDown2;
@@ -40,6 +42,10 @@ namespace feeding {
 // The design point p on the window.
 eng::Vec2 design(eng::Vec2 p);
 eng::Ptr<eng::FiniteTimeAction> call(std::function<void()> fn);
+// `format` with one number, as in "FV_food%d.png".
+std::string numbered(const char* format, int n);
+// The frames format(first) .. format(last), `delay` seconds each.
+eng::Animation frames(const char* format, int first, int last, float delay);
 // The press of a picked-up thing: wide, tall, then (endX, endY), 0.1 s each.
 eng::Ptr<eng::FiniteTimeAction> squash(float endX, float endY);
 }  // namespace feeding

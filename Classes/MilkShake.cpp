@@ -13,7 +13,6 @@
 #include "engine/particles/ParticleNode.h"
 #include "engine/scene/ProgressBar.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -272,9 +271,7 @@ void MilkShake::buildParticles() {
 
 void MilkShake::buildStrip() {
     for (int sweet = 1; sweet <= kSweetCount; ++sweet) {
-        char image[64];
-        std::snprintf(image, sizeof image, "FV_candy%d_Shelf.png", sweet);
-        auto sprite = eng::Sprite::create(image);
+        auto sprite = eng::Sprite::create(feeding::numbered("FV_candy%d_Shelf.png", sweet));
         sprite->setScale(0.8f * eng::fm());
         sprite->setPosition(design(kParkedStrip));
         strip_[index(sweet)] = sprite.get();
@@ -374,14 +371,7 @@ void MilkShake::pourMilk() {
                                                    eng::RotateTo::create(0.5f, 90)}),
                                ZorderChange::create(19), eng::DelayTime::create(1.5f),
                                ZorderChange::create(kInHandZ), call([this] { candy5_Done(); })}));
-    eng::Animation stream;
-    for (int i = 0; i <= 4; ++i) {
-        char frame[32];
-        std::snprintf(frame, sizeof frame, "milk_animtion%d.png", i);
-        stream.frames.push_back(frame);
-    }
-    stream.delayPerFrame = 0.1f;
-    auto forwards = eng::Animate::create(stream);
+    auto forwards = eng::Animate::create(feeding::frames("milk_animtion%d.png", 0, 4, 0.1f));
     milkStream_->runAction(
         eng::Sequence::create({eng::DelayTime::create(0.5f), forwards, eng::DelayTime::create(0.5f),
                                forwards->reverseFinite()}));
