@@ -174,10 +174,7 @@ void Food_View::buildScene() {
     mouthTarget_ = mouth.get();
     addChild(mouth, 50);
 
-    auto background = eng::Sprite::create("FV_backgrounds_ipad.png");
-    background->setScale(eng::fx(), eng::fy());
-    background->setPosition(design({384, 512}));
-    addChild(background, 0);
+    addChild(spriteAt("FV_backgrounds_ipad.png", {384, 512}), 0);  // the screen's centre
     addChild(spriteAt("FV_Chair.png", {399, 350}), 0);
     buildBaby();
     buildBoneSprites();
