@@ -105,5 +105,15 @@ TEST(FeedingCompletion, AStoredHigherLevelStays) {
     EXPECT_EQ(run.storedLevelOnDisk(), 7);
 }
 
+// Every hit zone, list band and target scales with the window's own factors.
+TEST(FeedingCompletion, AllSixTasksOnAWindowWhoseFactorsDiffer) {
+    FeedingRun run(5, {720, 1280});
+    ASSERT_NE(eng::fx(), eng::fy());
+    run.doTasks({Task::Bib, Task::Food, Task::Face, Task::Milk, Task::Balloon, Task::MilkShake});
+    run.wait(1.2);
+    EXPECT_EQ(run.particlesAt(kDone, kDoneAt), 1);
+    EXPECT_EQ(run.storedLevelOnDisk(), 6);
+}
+
 }  // namespace
 }  // namespace feeding_test

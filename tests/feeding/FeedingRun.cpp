@@ -28,15 +28,16 @@ Popup* childOf(const Food_View& level) {
 }  // namespace
 
 namespace {
-harness::LevelOptions withStoredLevel(int storedLevel) {
+harness::LevelOptions options(int storedLevel, eng::Size window) {
     harness::LevelOptions options;
     options.storedLevel = storedLevel;
+    options.window = window;
     return options;
 }
 }  // namespace
 
-FeedingRun::FeedingRun(int storedLevel)
-    : harness::LevelRun<Food_View>(5, withStoredLevel(storedLevel)) {}
+FeedingRun::FeedingRun(int storedLevel, eng::Size window)
+    : harness::LevelRun<Food_View>(5, options(storedLevel, window)) {}
 
 MilkShake* FeedingRun::milkShake() const {
     return childOf<MilkShake>(level());

@@ -19,8 +19,8 @@ enum Main { kBalloonButton = 0, kBibButton = 1, kFoodButton = 2, kMilkShakeButto
 
 class FeedingRun : public harness::LevelRun<Food_View> {
 public:
-    // "levelNoSeq" stored before the level opens.
-    explicit FeedingRun(int storedLevel = 5);
+    // "levelNoSeq" stored before the level opens, and the window.
+    explicit FeedingRun(int storedLevel = 5, eng::Size window = {768, 1024});
 
     // The popups while they are open (null otherwise).
     MilkShake* milkShake() const;
