@@ -1,7 +1,13 @@
 #include "Classes/LevelTable.h"
 
 #include "Classes/Care_View.h"
+#include "Classes/Hugs_view.h"
 #include "Classes/Phase1_toddle_trail.h"
+#include "Classes/gift_view.h"
+#include "Classes/phase10_SleepingView.h"
+#include "Classes/phase4_dres_up.h"
+#include "Classes/sand_castle.h"
+#include "Classes/swim_view.h"
 
 #include "Classes/Food_View.h"
 
@@ -22,28 +28,28 @@ const std::array<LevelRow, 11> kLevels = {{
     {&Care_View::scene, true, nullptr},
 
     // 4 dress-up
-    {nullptr, true, nullptr},
+    {&phase4_dres_up::scene, true, nullptr},
 
     // 5 feeding
     {&Food_View::scene, true, &restoreFeedingGlobals},
 
     // 6 birthday gift
-    {nullptr, false, nullptr},
+    {&gift_view::scene, false, nullptr},
 
     // 7 hugs
-    {nullptr, false, nullptr},
+    {&Hugs_view::scene, false, nullptr},
 
     // 8 room decoration
     {nullptr, true, nullptr},
 
     // 9 sand castle
-    {nullptr, false, nullptr},
+    {&sand_castle::scene, false, nullptr},
 
     // 10 bedtime
-    {nullptr, false, nullptr},
+    {&phase10_SleepingView::scene, false, nullptr},
 
     // 11 swimming
-    {nullptr, false, nullptr},
+    {&swim_view::scene, false, nullptr},
 }};
 
 }  // namespace

@@ -36,6 +36,36 @@ eng::Runtime* runtime() {
     return session().runtime.get();
 }
 
+namespace {
+void deliver(std::span<const ViewTouch> touches, void (eng::Runtime::*input)(int, eng::Vec2)) {
+    eng::Runtime* loop = runtime();
+    if (!loop) return;
+    for (const ViewTouch& t : touches) {
+        (loop->*input)(t.id, eng::director().convertToGL({t.x, t.y}));
+    }
+}
+}  // namespace
+
+void touchesBegan(std::span<const ViewTouch> touches) {
+    deliver(touches, &eng::Runtime::touchDown);
+}
+
+void touchesMoved(std::span<const ViewTouch> touches) {
+    deliver(touches, &eng::Runtime::touchMove);
+}
+
+void touchesEnded(std::span<const ViewTouch> touches) {
+    deliver(touches, &eng::Runtime::touchUp);
+}
+
+void touchesCancelled(std::span<const ViewTouch> touches) {
+    deliver(touches, &eng::Runtime::touchCancel);
+}
+
+void backKey() {
+    if (eng::Runtime* loop = runtime()) loop->backKey();
+}
+
 void reset() {
     Session& s = session();
     s.runtime.reset();

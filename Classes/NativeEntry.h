@@ -4,6 +4,8 @@
 #include "Classes/GameApplication.h"
 #include "engine/director/Runtime.h"
 
+#include <span>
+
 namespace native_entry {
 
 // The drawing surface is ready. The first time: the window takes the surface
@@ -14,6 +16,20 @@ void drawingSurfaceReady(int width, int height, GameApplication::SceneFactory fi
 
 // The running game's frame loop; nullptr before the first surface.
 eng::Runtime* runtime();
+
+// A finger as the host's view reports it: origin top-left, y down.
+struct ViewTouch {
+    int id;
+    float x, y;
+};
+
+// Touches and the back key, queued for the next frame (in GL points). Before
+// the first surface there is no game to take them and they are dropped.
+void touchesBegan(std::span<const ViewTouch> touches);
+void touchesMoved(std::span<const ViewTouch> touches);
+void touchesEnded(std::span<const ViewTouch> touches);
+void touchesCancelled(std::span<const ViewTouch> touches);
+void backKey();
 
 // Ends the session (tests).
 void reset();

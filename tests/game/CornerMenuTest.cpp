@@ -1,4 +1,5 @@
 #include "Classes/GameGlobals.h"
+#include "Classes/LevelTable.h"
 #include "Classes/PageScrollLayer.h"
 #include "Classes/Phase1_toddle_trail.h"
 #include "Classes/SettingPannel.h"
@@ -94,14 +95,18 @@ TEST_F(CornerMenu, LevelListButtonLeavesOneSecondAfterTheTap) {
     EXPECT_EQ(sound_->musicFile(), "cubby_nest_Ui_Screen 1.mp3");
 }
 
-// In the levels that keep long cues (2, 3, 4, 5, 8) the level-list tap also
+// In the levels the table marks (those with long cues) the level-list tap also
 // cancels the panel's timers: the gear lock then outlasts its second.
 TEST_F(CornerMenu, LevelListTapCancelsThePanelTimersOnlyInTheLevelsWithLongCues) {
     struct Case {
         int openView;
         int tapSounds;  // gear, level-list, and the second gear tap when the lock has cleared
     };
-    for (Case c : {Case{1, 3}, Case{2, 2}, Case{8, 2}}) {
+    std::vector<Case> cases;
+    for (int level = 1; level <= kLastLevel; ++level) {
+        cases.push_back({level, levelRow(level)->levelListStopsEverything ? 2 : 3});
+    }
+    for (Case c : cases) {
         SCOPED_TRACE(c.openView);
         openLevelOne(3);
         open_view = c.openView;

@@ -1,9 +1,11 @@
 #include "Classes/GameGlobals.h"
+#include "Classes/LevelTable.h"
 #include "Classes/PageScrollLayer.h"
 #include "Classes/Phase1_toddle_trail.h"
 #include "Classes/levelscreen.h"
 #include "GameRun.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -112,28 +114,32 @@ TEST_F(LevelScreen, LevelSwitchOpensOnlyLevelsThatHaveAScene) {
     launch();
     reachLevelScreen();
     for (int level = 0; level <= 12; ++level) {
-        const char* expected = level == 1   ? "Phase1_toddle_trail"
-                               : level == 3 ? "Care_View"
-                               : level == 5 ? "Food_View"
-                                            : nullptr;
+        const LevelRow* row = levelRow(level);
+        bool opens = row && row->scene;
         auto* levels = running<levelscreen>();
         ASSERT_NE(levels, nullptr) << level;
         open_view = -1;
         RunningPhase = level;
         std::size_t hostCalls = events("host").size();
+        std::size_t replacements = events("scene").size();
         levels->scene_replace();
-        if (!expected) {
+        if (!opens) {
             EXPECT_EQ(running<levelscreen>(), levels) << level;
             EXPECT_EQ(open_view, -1) << level;
             EXPECT_EQ(events("host").size(), hostCalls) << level;
             continue;
         }
-        EXPECT_EQ(sceneReplacements(expected), 1) << level;
+        EXPECT_EQ(events("scene").size(), replacements + 1) << level;
+        EXPECT_EQ(running<levelscreen>(), nullptr) << level;
         EXPECT_EQ(open_view, level);
+        // The level's own build may call the host first (the hugs level hides the button too).
         auto host = events("host");
-        ASSERT_GE(host.size(), hostCalls + 2);
-        EXPECT_EQ(host[hostCalls]["method"], "mainScreenFalse") << level;
-        EXPECT_EQ(host[hostCalls + 1]["method"], "hideMore") << level;
+        auto switchCall = std::find_if(host.begin() + static_cast<std::ptrdiff_t>(hostCalls),
+                                       host.end(), [](const eng::Json& e) {
+                                           return e["method"] == "mainScreenFalse";
+                                       });
+        ASSERT_LT(switchCall + 1, host.end()) << level;
+        EXPECT_EQ((*(switchCall + 1))["method"], "hideMore") << level;
         eng::director().replaceScene(levelscreen::scene());
         run("wait 0.1");
     }

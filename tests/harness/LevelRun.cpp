@@ -86,8 +86,11 @@ std::filesystem::path screenshotPath(const std::string& file) {
 }
 
 LevelRunBase::LevelRunBase(int level, LevelOptions options)
+    : LevelRunBase([level] { return levelScene(level); }, std::move(options), level) {}
+
+LevelRunBase::LevelRunBase(SceneFactory scene, LevelOptions options, int level)
     : GameApplication(nullptr),
-      level_(level),
+      makeScene_(std::move(scene)),
       options_(std::move(options)),
       dir_(freshDir()),
       settingsFile_(dir_ / "settings.json") {
@@ -138,9 +141,9 @@ LevelRunBase::~LevelRunBase() {
 }
 
 bool LevelRunBase::applicationDidFinishLaunching() {
-    auto scene = levelScene(level_);
+    auto scene = makeScene_();
     if (!scene) {
-        ADD_FAILURE() << "level " << level_ << " has no scene in the level table";
+        ADD_FAILURE() << "level " << open_view << " has no scene in the level table";
         return false;
     }
     connectEngineServices();

@@ -72,8 +72,12 @@ struct LevelOptions {
 // changes) with a launch that opens the level alone: no first-launch set-up.
 class LevelRunBase : private GameApplication {
 public:
+    using SceneFactory = std::function<eng::Ptr<eng::Scene>()>;
+
     // Opens level `level` (its row of the level table) as the first scene.
     LevelRunBase(int level, LevelOptions options);
+    // Opens the scene `scene` makes (a fixture level), with open_view = `level`.
+    LevelRunBase(SceneFactory scene, LevelOptions options, int level = 0);
     ~LevelRunBase() override;
     LevelRunBase(const LevelRunBase&) = delete;
     LevelRunBase& operator=(const LevelRunBase&) = delete;
@@ -139,7 +143,7 @@ private:
     void input(const app::Command& command);
     eng::sdl::Offscreen& offscreen();
 
-    int level_;
+    SceneFactory makeScene_;
     LevelOptions options_;
     std::vector<std::string> allowed_;
     eng::MemoryTraceSink trace_;
@@ -157,6 +161,8 @@ class LevelRun : public LevelRunBase {
 public:
     explicit LevelRun(int level, LevelOptions options = {})
         : LevelRunBase(level, std::move(options)) {}
+    explicit LevelRun(SceneFactory scene, LevelOptions options = {}, int level = 0)
+        : LevelRunBase(std::move(scene), std::move(options), level) {}
 
     Layer& level() const {
         for (const auto& child : scene()->getChildren()) {

@@ -49,13 +49,17 @@ void oval(const Box& b) {
     fillOutlined(b.cr, b.c, b.line, b.alpha);
 }
 
-void star(const Box& b) {
-    double cx = b.w / 2, cy = b.h / 2, r = std::min(b.w, b.h) / 2 - b.line;
+// A five-pointed star of outer radius r around (cx, cy).
+void starPath(cairo_t* cr, double cx, double cy, double r) {
     for (int i = 0; i < 10; ++i) {
         double a = -M_PI / 2 + i * M_PI / 5, rr = (i % 2) ? r * 0.45 : r;
-        cairo_line_to(b.cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+        cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
     }
-    cairo_close_path(b.cr);
+    cairo_close_path(cr);
+}
+
+void star(const Box& b) {
+    starPath(b.cr, b.w / 2, b.h / 2, std::min(b.w, b.h) / 2 - b.line);
     fillOutlined(b.cr, b.c, b.line, b.alpha);
 }
 
@@ -222,8 +226,22 @@ void ring(const Box& b) {
     cairo_stroke(b.cr);
 }
 
-// A cot seen from above: wooden frame, sheet and pillow.
+// The foot of a cot, drawn over what lies in it: a rail between two posts along the
+// bottom edge; the rest of the box stays clear.
+void bedFront(const Box& b) {
+    cairo_t* cr = b.cr;
+    Rgb wood = colour("wood", {});
+    for (double x : {b.line, b.w * 0.92 - b.line}) {
+        roundedRect(cr, x, b.h * 0.72, b.w * 0.08, b.h * 0.28 - b.line, b.w * 0.03);
+        fillOutlined(cr, darker(wood, 0.15), b.line);
+    }
+    roundedRect(cr, b.w * 0.05, b.h * 0.86, b.w * 0.9, b.h * 0.1, b.h * 0.04);
+    fillOutlined(cr, wood, b.line);
+}
+
+// A cot seen from above: wooden frame, sheet and pillow; "part=front" draws its foot alone.
 void bed(const Box& b) {
+    if (b.entry.param("part") == "front") return bedFront(b);
     cairo_t* cr = b.cr;
     roundedRect(cr, b.line, b.line, b.w - 2 * b.line, b.h - 2 * b.line, b.w * 0.08);
     fillOutlined(cr, colour("wood", {}), b.line);
@@ -338,6 +356,95 @@ void lamp(const Box& b) {
     fillOutlined(cr, b.c, b.line);
 }
 
+// A soft yellow halo around (cx, cy), fading out at radius r.
+void glowAt(cairo_t* cr, double cx, double cy, double r, double alpha) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.55, alpha);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.95, 0.55, 0);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+// The frame of a cot mobile: a cloud across the band "top" to "bottom" (fractions of
+// the height) hung from a ring; the rest of the box stays clear for what hangs below.
+void mobileFrame(const Box& b) {
+    cairo_t* cr = b.cr;
+    double top = b.entry.number("top", 0.12) * b.h, bottom = b.entry.number("bottom", 0.36) * b.h;
+    cairo_arc(cr, b.w / 2, top * 0.5, top * 0.3, 0, 2 * M_PI);
+    setColour(cr, darker(b.c), b.alpha);
+    cairo_set_line_width(cr, b.line);
+    cairo_stroke(cr);
+    double band = bottom - top;
+    const double bumps[][3] = {
+        {0.22, 0.6, 0.2}, {0.4, 0.42, 0.24}, {0.6, 0.45, 0.24}, {0.78, 0.6, 0.2}};
+    for (auto& s : bumps) ellipse(cr, b.w * s[0], top + band * s[1], b.w * s[2], band * 0.42);
+    fillUnion(b);
+}
+
+// One ornament of a mobile, alone on a clear box the size of the mobile: a star at
+// ("x", "y", fractions of the box) on a string down from "top"; "glow=1" lights it.
+void pendant(const Box& b) {
+    cairo_t* cr = b.cr;
+    double x = b.entry.number("x", 0.5) * b.w, y = b.entry.number("y", 0.6) * b.h;
+    double r = b.entry.number("r", 0.065) * b.w, top = b.entry.number("top", 0.2) * b.h;
+    cairo_move_to(cr, x, top);
+    cairo_line_to(cr, x, y - r * 0.8);
+    setColour(cr, darker(b.c, 0.6), b.alpha);
+    cairo_set_line_width(cr, std::max(2.0, r * 0.08));
+    cairo_stroke(cr);
+    if (b.entry.number("glow", 0) > 0) glowAt(cr, x, y, r * 2, 0.8 * b.alpha);
+    starPath(cr, x, y, r);
+    fillOutlined(cr, b.c, b.line, b.alpha);
+}
+
+// The head of a reading lamp: a neck curving from the top of its pole ("nx", "ny") to a
+// shade at ("sx", "sy"), "sw" wide and "sh" high (fractions of the box); "glow=1"
+// switches it on: a lit bulb and a cone of light under the shade.
+void lampHead(const Box& b) {
+    cairo_t* cr = b.cr;
+    const Entry& e = b.entry;
+    double nx = e.number("nx", 0.5) * b.w, ny = e.number("ny", 0.15) * b.h;
+    double sx = e.number("sx", 0.25) * b.w, sy = e.number("sy", 0.1) * b.h;
+    double sw = e.number("sw", 0.4) * b.w, sh = e.number("sh", 0.14) * b.h;
+    bool lit = e.number("glow", 0) > 0;
+    double shadeTop = sy - sh / 2, shadeBottom = sy + sh / 2;
+    if (lit) {
+        cairo_move_to(cr, sx - sw * 0.4, shadeBottom);
+        cairo_line_to(cr, sx + sw * 0.4, shadeBottom);
+        cairo_line_to(cr, sx + sw * 0.9, shadeBottom + sh * 3);
+        cairo_line_to(cr, sx - sw * 0.9, shadeBottom + sh * 3);
+        cairo_close_path(cr);
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, shadeBottom, 0, shadeBottom + sh * 3);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.55, 0.7);
+        cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.95, 0.55, 0);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+        glowAt(cr, sx, shadeBottom, sw * 0.45, 0.9);
+    }
+    Rgb wood = colour("wood", {});
+    cairo_move_to(cr, nx, ny);
+    double over = std::max(b.line * 2, shadeTop - sh * 0.2);
+    cairo_curve_to(cr, nx, over, sx + sw * 0.3, over, sx, shadeTop + b.line);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColour(cr, darker(wood), b.alpha);
+    cairo_set_line_width(cr, sw * 0.12 + b.line);
+    cairo_stroke_preserve(cr);
+    setColour(cr, wood, b.alpha);
+    cairo_set_line_width(cr, sw * 0.12 - b.line);
+    cairo_stroke(cr);
+    cairo_arc(cr, sx, shadeBottom, sw * 0.14, 0, M_PI);
+    fillOutlined(cr, lit ? Rgb{1, 0.97, 0.7} : Rgb{0.6, 0.6, 0.62}, b.line * 0.6, b.alpha);
+    cairo_move_to(cr, sx - sw * 0.25, shadeTop);
+    cairo_line_to(cr, sx + sw * 0.25, shadeTop);
+    cairo_line_to(cr, sx + sw * 0.5, shadeBottom);
+    cairo_line_to(cr, sx - sw * 0.5, shadeBottom);
+    cairo_close_path(cr);
+    fillOutlined(cr, b.c, b.line, b.alpha);
+}
+
 // Floor boards in two shades of the colour; "pattern=1" lays square tiles instead.
 void planks(const Box& b) {
     cairo_t* cr = b.cr;
@@ -395,13 +502,21 @@ void unwrap(const Box& b) {
 
 bool drawShape(const Entry& e, cairo_t* cr, std::string& error) {
     static const std::map<std::string, std::function<void(const Box&)>> shapes = {
-        {"rect", rect},        {"oval", oval},     {"star", star},       {"heart", heart},
-        {"dot", dot},          {"bubble", bubble}, {"drop", drop},       {"cluster", cluster},
-        {"water", water},      {"pipe", pipe},     {"arrow", arrow},     {"note", note},
-        {"cloud", cloudShape}, {"heap", heap},     {"eye", eye},         {"lid", lid},
-        {"smile", smile},      {"ring", ring},     {"bed", bed},         {"bottle", bottle},
-        {"tub", tub},          {"shower", shower}, {"standup", standup}, {"lamp", lamp},
-        {"floor", planks},     {"shovel", shovel}, {"unwrap", unwrap},
+        {"rect", rect},        {"oval", oval},
+        {"star", star},        {"heart", heart},
+        {"dot", dot},          {"bubble", bubble},
+        {"drop", drop},        {"cluster", cluster},
+        {"water", water},      {"pipe", pipe},
+        {"arrow", arrow},      {"note", note},
+        {"cloud", cloudShape}, {"heap", heap},
+        {"eye", eye},          {"lid", lid},
+        {"smile", smile},      {"ring", ring},
+        {"bed", bed},          {"bottle", bottle},
+        {"tub", tub},          {"shower", shower},
+        {"standup", standup},  {"lamp", lamp},
+        {"floor", planks},     {"shovel", shovel},
+        {"unwrap", unwrap},    {"mobile", mobileFrame},
+        {"pendant", pendant},  {"lamphead", lampHead},
     };
     auto it = shapes.find(e.param("shape"));
     if (it == shapes.end()) {
