@@ -309,10 +309,6 @@ void MilkShake::showButton(int thing, bool shown) {
     menuOf(thing)->setVisible(shown);
 }
 
-void MilkShake::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
-    for (const eng::Touch* touch : touches) lastTouch_ = convertToNodeSpace(touch->location());
-}
-
 void MilkShake::onTouchesMoved(const std::vector<eng::Touch*>& touches) {
     for (const eng::Touch* touch : touches) {
         const Vec2 point = convertToNodeSpace(touch->location());
@@ -334,11 +330,9 @@ void MilkShake::onTouchesMoved(const std::vector<eng::Touch*>& touches) {
     }
 }
 
-void MilkShake::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
-    for (const eng::Touch* touch : touches) {
-        lastTouch_ = convertToNodeSpace(touch->location());
-        ResetFlag();
-    }
+// Any lift, of any finger, returns whatever is carried.
+void MilkShake::onTouchesEnded(const std::vector<eng::Touch*>&) {
+    ResetFlag();
 }
 
 void MilkShake::onTouchesCancelled(const std::vector<eng::Touch*>& touches) {

@@ -33,7 +33,6 @@ public:
     static eng::Ptr<MilkShake> create();
     bool init();
 
-    void onTouchesBegan(const std::vector<eng::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<eng::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<eng::Touch*>& touches) override;
     // The system took the touch away: what is carried glides back.
@@ -130,5 +129,4 @@ private:
     eng::Sprite* marker_ = nullptr;
     eng::Sprite* cupTarget_ = nullptr;
     eng::ParticleNode* starBurst_ = nullptr;
-    eng::Vec2 lastTouch_;
 };

@@ -52,6 +52,7 @@ TEST(BalloonPopup, TapsWhileItGrowsOrTwistsDoNothing) {
     run.tapOn(run.animalToy()->animalButton(2));
     run.wait(0.2);
     // The shelf takes no second choice.
+    EXPECT_FALSE(run.animalToy()->animalMenu()->isEnabled());
     run.tapOn(run.animalToy()->animalButton(0));
     EXPECT_EQ(WhichBallon, 2);
     run.wait(1.0);

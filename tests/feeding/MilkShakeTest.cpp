@@ -112,6 +112,16 @@ TEST(MilkShakeSteps, SpoonOnlyAfterTheThirdSweetWhipperOnlyAfterStirring) {
     run.wait(1.7);
     EXPECT_EQ(run.milkShake(), nullptr) << "the popup closed";
     EXPECT_TRUE(run.level().isDone(Task::MilkShake));
+    EXPECT_EQ(MilkShakeDone, 0) << "taken and reset by the level";
+
+    // The baby drinks from the cup, which then slides away to the right.
+    EXPECT_TRUE(run.level().cup()->isVisible());
+    EXPECT_EQ(run.animationsNamed("milk_drink").back()["loop"], true);
+    run.wait(2.7);
+    EXPECT_FALSE(run.level().cup()->isVisible());
+    EXPECT_EQ(run.level().cup()->imageName(), "FV_hot_cocoa_straw_5.png");
+    expectAt(run, run.level().cup(), {465 + 768, 433});
+    EXPECT_TRUE(run.level().mainButton(kMilkShakeButton)->isEnabled());
 }
 
 struct DimmedCase {
