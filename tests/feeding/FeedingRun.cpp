@@ -25,9 +25,6 @@ Popup* childOf(const Food_View& level) {
     return nullptr;
 }
 
-}  // namespace
-
-namespace {
 harness::LevelOptions options(int storedLevel, eng::Size window) {
     harness::LevelOptions options;
     options.storedLevel = storedLevel;
