@@ -33,7 +33,7 @@ const std::array<LevelRow, 11> kLevels = {{
     {&phase4_dres_up::scene, true, nullptr},
 
     // 5 feeding
-    {nullptr, true, &restoreFeedingGlobals},
+    {&Food_View::scene, true, &restoreFeedingGlobals},
 
     // 6 birthday gift
     {&gift_view::scene, false, nullptr},
