@@ -2,23 +2,21 @@
 
 #include "Classes/Bath_View.h"
 #include "Classes/Care_View.h"
+#include "Classes/Food_View.h"
 #include "Classes/Hugs_view.h"
 #include "Classes/Phase1_toddle_trail.h"
 #include "Classes/gift_view.h"
 #include "Classes/phase10_SleepingView.h"
 #include "Classes/phase4_dres_up.h"
+#include "Classes/room_decoration.h"
 #include "Classes/sand_castle.h"
 #include "Classes/swim_view.h"
-
-#include "Classes/Food_View.h"
-#include "Classes/room_decoration.h"
 
 #include <array>
 
 namespace {
 
-// One row a level, in level order. Each level fills in its own row (and its
-// include above) when its scene exists.
+// One row a level, in level order.
 const std::array<LevelRow, 11> kLevels = {{
     // 1 walking
     {&Phase1_toddle_trail::scene, false, nullptr},
