@@ -148,6 +148,8 @@ TEST_F(WindowTest, OpensShowsTheSceneTakesInputAndCloses) {
     ASSERT_EQ(app.layer->began.size(), 1u);
     EXPECT_NEAR(app.layer->began[0].x, 100, 2);
     EXPECT_NEAR(app.layer->began[0].y, 1000, 2);
+    EXPECT_EQ(app.layer->backKeys, 0) << "one input a frame, as a script delivers them";
+    ASSERT_TRUE(window->frame(runtime, Runtime::kFrame));
     EXPECT_EQ(app.layer->backKeys, 1);
     EXPECT_EQ(app.backgrounds, 0) << "an X server's focus changes are not the background";
 
