@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -22,7 +23,8 @@ float readBack(const std::string& text) {
 }
 
 // `value` with 0 to 6 decimals, trailing zeros dropped: the first that `fits`.
-std::optional<std::string> shortestFitting(double value, const std::function<bool(float)>& fits) {
+std::optional<std::string> shortestFitting(double value,
+                                           const std::function<bool(const std::string&)>& fits) {
     for (int decimals = 0; decimals <= 6; ++decimals) {
         std::array<char, 64> buffer{};
         auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
@@ -33,17 +35,21 @@ std::optional<std::string> shortestFitting(double value, const std::function<boo
             if (text.back() == '.') text.pop_back();
         }
         if (text == "-0") text = "0";
-        if (fits(readBack(text))) return text;
+        if (fits(text)) return text;
     }
     return std::nullopt;
 }
 
 std::string waitText(std::uint64_t frames) {
-    auto exact = [frames](float seconds) {
-        return ScriptRunner::framesFor(seconds) == static_cast<long long>(frames);
+    auto exact = [frames](const std::string& text) {
+        return ScriptRunner::framesFor(readBack(text)) == static_cast<long long>(frames);
     };
     double seconds = static_cast<double>(frames) / 60.0;
-    if (auto text = shortestFitting(seconds, exact)) return *text;
+    // The runner rounds up, so 0.03 s is 2 frames too; a reader expects 0.03333.
+    auto close = [&](const std::string& text) {
+        return exact(text) && std::abs(std::stod(text) - seconds) * 60.0 < 1e-3;
+    };
+    if (auto text = shortestFitting(seconds, close)) return *text;
     // Half a frame short rounds up to the same count whatever the float's error.
     return shortestFitting(seconds - 0.5 / 60.0, exact).value();
 }
@@ -62,7 +68,7 @@ std::vector<std::string> waitLines(std::uint64_t frames) {
 
 std::string coordinateText(float design, float factor) {
     float screen = design * factor;
-    auto converts = [&](float value) { return value * factor == screen; };
+    auto converts = [&](const std::string& text) { return readBack(text) * factor == screen; };
     if (auto text = shortestFitting(design, converts)) return *text;
     std::array<char, 64> buffer{};
     auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), design);

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -107,6 +108,29 @@ void GameProcess::kill() {
 
 int runGame(const std::vector<std::string>& args, const std::filesystem::path& errors) {
     return GameProcess(args, errors, false).finish();
+}
+
+std::vector<std::string> replayArgs(const std::filesystem::path& recording,
+                                    const std::string& script, const std::string& trace,
+                                    const std::string& settings) {
+    std::vector<std::string> recorded = lines(recording);
+    std::istringstream header(recorded.empty() ? "" : recorded[0]);
+    std::vector<std::string> words;
+    for (std::string word; header >> word;) words.push_back(word);
+    const std::vector<std::string> start{"#", "replay:", "./play"};
+    if (words.size() < start.size() || !std::equal(start.begin(), start.end(), words.begin())) {
+        ADD_FAILURE() << "first line: " << (recorded.empty() ? "none" : recorded[0]);
+        return {};
+    }
+    std::vector<std::string> args(words.begin() + 3, words.end());
+    auto scriptAt = std::find(args.begin(), args.end(), "--script");
+    if (scriptAt == args.end() || scriptAt + 1 == args.end()) {
+        ADD_FAILURE() << "no --script in " << recorded[0];
+        return {};
+    }
+    *(scriptAt + 1) = script;
+    args.insert(args.end(), {"--trace", trace, "--settings", settings});
+    return args;
 }
 
 std::vector<std::string> lines(const std::filesystem::path& file) {

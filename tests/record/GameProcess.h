@@ -37,6 +37,11 @@ private:
 // Runs the game to its end: the exit status.
 int runGame(const std::vector<std::string>& args, const std::filesystem::path& errors);
 
+// The command line a recording's first line gives, running `script` with a trace and settings.
+std::vector<std::string> replayArgs(const std::filesystem::path& recording,
+                                    const std::string& script, const std::string& trace,
+                                    const std::string& settings);
+
 // Lines of a text file.
 std::vector<std::string> lines(const std::filesystem::path& file);
 

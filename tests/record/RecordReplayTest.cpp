@@ -51,27 +51,6 @@ protected:
                   "wait 3\n");
     }
 
-    // The recording's own first line turned into a command line, with a fresh settings file.
-    std::vector<std::string> replayArgs(const std::string& script, const std::string& trace) {
-        std::vector<std::string> recorded = lines(folder / "play.txt");
-        EXPECT_FALSE(recorded.empty());
-        std::istringstream header(recorded.empty() ? "" : recorded[0]);
-        std::vector<std::string> words;
-        for (std::string word; header >> word;) words.push_back(word);
-        EXPECT_GE(words.size(), 4u);
-        EXPECT_EQ(words[0], "#");
-        EXPECT_EQ(words[1], "replay:");
-        EXPECT_EQ(words[2], "./play");
-        std::vector<std::string> args(words.begin() + std::min<std::ptrdiff_t>(3, words.size()),
-                                      words.end());
-        auto scriptAt = std::find(args.begin(), args.end(), "--script");
-        EXPECT_NE(scriptAt, args.end());
-        if (scriptAt != args.end()) *(scriptAt + 1) = script;
-        args.insert(args.end(),
-                    {"--trace", path(trace), "--settings", path(trace + "-settings.json")});
-        return args;
-    }
-
     TempFolder folder;
 };
 
@@ -118,7 +97,10 @@ TEST_F(RecordReplay, AScriptedPlayOfLevelOneReplaysEventForEventAndToTheSameScen
     for (const std::string& line : recorded) replay << line << "\n";
     replay.close();
 
-    ASSERT_EQ(runGame(replayArgs(path("replay.txt"), "replayed.jsonl"), folder / "replay.err"), 0)
+    ASSERT_EQ(runGame(replayArgs(folder / "play.txt", path("replay.txt"), path("replayed.jsonl"),
+                                 path("replayed-settings.json")),
+                      folder / "replay.err"),
+              0)
         << eng::testing::readText(folder / "replay.err");
     std::vector<std::string> replayed = lines(folder / "replayed.jsonl");
     ASSERT_EQ(replayed.size(), played.size());
@@ -140,7 +122,10 @@ TEST_F(RecordReplay, AKilledRunReplaysUpToItsLastInput) {
     ASSERT_FALSE(recorded.empty());
     EXPECT_EQ(recorded.back(), "move 140 260 0") << "every input up to the kill, nothing after";
 
-    ASSERT_EQ(runGame(replayArgs(path("play.txt"), "replayed.jsonl"), folder / "replay.err"), 0);
+    ASSERT_EQ(runGame(replayArgs(folder / "play.txt", path("play.txt"), path("replayed.jsonl"),
+                                 path("replayed-settings.json")),
+                      folder / "replay.err"),
+              0);
     std::vector<eng::Json> played = events(lines(folder / "played.jsonl"));
     std::vector<eng::Json> replayed = events(lines(folder / "replayed.jsonl"));
     ASSERT_FALSE(replayed.empty());

@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/sdl/SdlTextureCache.h"
 #include "engine/sdl/Window.h"
+#include "tests/sdl/KeepGlDriverLoaded.h"
 #include "tests/sdl/SdlEvents.h"
 #include "tests/sdl/TestMedia.h"
 #include "tests/storage/TempFolder.h"
@@ -18,7 +19,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #include <cstdlib>
 
 namespace eng::sdl {
@@ -61,26 +61,6 @@ struct OneSceneApp : Application {
 void push(SDL_Event event) {
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
-
-// LeakSanitizer scans loaded libraries for pointers. When the last window
-// closes, the GL library unloads its software driver (what runs under Xvfb),
-// and blocks the driver still pointed to would be reported as leaks of an
-// unknown module. Loading the driver once more, never to be unloaded, keeps it
-// mapped and scanned.
-class KeepGlDriverLoaded : public ::testing::Environment {
-public:
-    void SetUp() override {
-        for (const char* folder :
-             {"/usr/lib/x86_64-linux-gnu/dri", "/usr/lib64/dri", "/usr/lib/dri"}) {
-            for (const char* driver : {"swrast_dri.so", "kms_swrast_dri.so"}) {
-                std::string path = std::string(folder) + "/" + driver;
-                dlopen(path.c_str(), RTLD_LAZY | RTLD_NODELETE);
-            }
-        }
-    }
-};
-[[maybe_unused]] auto* const keepGlDriverLoaded =
-    ::testing::AddGlobalTestEnvironment(new KeepGlDriverLoaded);
 
 class WindowTest : public ::testing::Test {
 protected:
