@@ -42,13 +42,14 @@ protected:
     }
 
     // From the title to level 1, past its closed touches.
-    void reachLevelOne(GameProcess& game) {
+    void reachLevelOne(GameProcess& game, unsigned voice) {
         game.send("wait 6.5\n");
         game.send(
             tap(designCentre(game.dump(folder / "title.json"), "home mate Main_play_button.png")) +
             "wait 3\n");
+        // The level's first draw picks its opening voice: forced here, so the replay must force it.
         game.send(tap(designCentre(game.dump(folder / "levels.json"), "level mate level_1.png")) +
-                  "wait 3\n");
+                  "random " + std::to_string(voice) + "\nwait 3\n");
     }
 
     TempFolder folder;
@@ -56,7 +57,7 @@ protected:
 
 TEST_F(RecordReplay, AScriptedPlayOfLevelOneReplaysEventForEventAndToTheSameScene) {
     auto game = startRecorded();
-    reachLevelOne(*game);
+    reachLevelOne(*game, 1);
     eng::Json level = game->dump(folder / "level.json");
     std::string left = tap(designCentre(level, "Phase1_left.png"));
     std::string right = tap(designCentre(level, "Phase1_right.png"));
@@ -80,6 +81,10 @@ TEST_F(RecordReplay, AScriptedPlayOfLevelOneReplaysEventForEventAndToTheSameScen
     EXPECT_TRUE(std::any_of(stored.begin(), stored.end(), [](const eng::Json& e) {
         return e["ev"] == "store" && e.value("key", "") == "levelNoSeq" && e.value("value", 0) == 2;
     })) << "level 1 was played to its end";
+    EXPECT_TRUE(std::any_of(stored.begin(), stored.end(), [](const eng::Json& e) {
+        return e["ev"] == "sound" &&
+               e.value("file", "") == "baby wants to learn walking let's help the baby .mp3";
+    })) << "the forced voice";
 
     // The replay ends where the play did, then dumps.
     std::vector<std::string> recorded = lines(folder / "play.txt");
@@ -113,7 +118,7 @@ TEST_F(RecordReplay, AScriptedPlayOfLevelOneReplaysEventForEventAndToTheSameScen
 
 TEST_F(RecordReplay, AKilledRunReplaysUpToItsLastInput) {
     auto game = startRecorded();
-    reachLevelOne(*game);
+    reachLevelOne(*game, 0);
     game->send("down 100 200\nmove 140 260\nwait 2\n");
     game->dump(folder / "before-kill.json");
     game->kill();

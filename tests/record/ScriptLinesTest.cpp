@@ -49,8 +49,8 @@ TEST(WaitLines, StepExactlyTheFramesInTheShortestSpelling) {
 }
 
 TEST(WaitLines, EveryCountUpToAnHourReadsBackExactly) {
-    // Float seconds near an hour are coarser than the six decimals; every count must still hold.
-    for (std::uint64_t frames = 60 * 60 * 60 - 3000; frames <= 60 * 60 * 60; ++frames) {
+    // From about 17 minutes on, float seconds are coarser than six decimals for some counts.
+    for (std::uint64_t frames = 1; frames <= 60 * 60 * 60; ++frames) {
         std::vector<std::string> lines = waitLines(frames);
         ASSERT_EQ(lines.size(), 1u);
         ASSERT_EQ(framesOf(lines), static_cast<long long>(frames)) << lines[0];

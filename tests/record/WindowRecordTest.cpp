@@ -89,7 +89,8 @@ TEST(WindowRecord, RealWindowInputReplaysHeadlessToTheSameGameEventsAtTheSameTim
         ASSERT_TRUE(session.launch());
         SDL_Point play{}, tile{}, step{};
         // What a player does, frame by frame: the mouse on the play button, a finger on tile 1,
-        // the window minimised and restored, a finger on the level, Escape, closing the window.
+        // the window minimised and restored, a finger and the mouse on the level, Escape, closing
+        // the window.
         const std::map<std::uint64_t, std::function<void()>> player = {
             {420,
              [&] {
@@ -121,12 +122,18 @@ TEST(WindowRecord, RealWindowInputReplaysHeadlessToTheSameGameEventsAtTheSameTim
              }},
             {760, [&] { push(windowEvent(SDL_WINDOWEVENT_MINIMIZED)); }},
             {800, [&] { push(windowEvent(SDL_WINDOWEVENT_RESTORED)); }},
+            // A finger and the mouse in one poll: the game gets them a frame apart.
             {900,
              [&] {
                  step = windowPointOf("Phase1_left.png");
                  push(finger(SDL_FINGERDOWN, 78, step));
+                 push(eng::testing::mouseButton(SDL_MOUSEBUTTONDOWN, 200, 300));
              }},
-            {903, [&] { push(finger(SDL_FINGERUP, 78, step)); }},
+            {903,
+             [&] {
+                 push(finger(SDL_FINGERUP, 78, step));
+                 push(eng::testing::mouseButton(SDL_MOUSEBUTTONUP, 200, 300));
+             }},
             {960,
              [&] {
                  SDL_Event escape{};
