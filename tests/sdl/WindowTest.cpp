@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/director/Application.h"
+#include "engine/director/DesignCanvas.h"
 #include "engine/director/Director.h"
 #include "engine/director/Runtime.h"
 #include "engine/input/Touch.h"
@@ -19,6 +20,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace eng::sdl {
@@ -138,6 +140,33 @@ TEST_F(WindowTest, OpensShowsTheSceneTakesInputAndCloses) {
     push(quit);
     EXPECT_FALSE(window->frame(runtime, Runtime::kFrame));
     EXPECT_TRUE(Director::instance().hasEnded());
+}
+
+// A touch screen reports fractions of the window; not every product of a fraction and the
+// width is a design point times a factor, and a script can only say the latter.
+TEST_F(WindowTest, TouchesArriveOnPointsADesignPointConvertsTo) {
+    const Size points{360, 640};
+    Director::instance().setWinSize(points);
+    auto window = Window::open(points, "design points");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(runtime.start());
+    float fraction = 0.1f;
+    auto onGrid = [](float x) { return designPoint(designOf({x, x})).x == x; };
+    while (onGrid(fraction * points.width)) fraction = std::nextafter(fraction, 1.0f);
+    float reported = fraction * points.width;
+
+    SDL_Event touch{};
+    touch.type = SDL_FINGERDOWN;
+    touch.tfinger.fingerId = 3;
+    touch.tfinger.x = fraction;
+    touch.tfinger.y = 0.5f;
+    push(touch);
+    ASSERT_TRUE(window->frame(runtime, Runtime::kFrame));
+    ASSERT_EQ(app.layer->began.size(), 1u);
+    float delivered = app.layer->began[0].x;
+    EXPECT_TRUE(onGrid(delivered)) << delivered;
+    EXPECT_LT(delivered, reported);
+    EXPECT_EQ(std::nextafter(delivered, reported), reported) << "the nearest below";
 }
 
 TEST_F(WindowTest, RunEndsWhenTheWindowCloses) {
