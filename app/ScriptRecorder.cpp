@@ -3,6 +3,7 @@
 #include "app/ScriptLines.h"
 #include "engine/director/DesignCanvas.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -11,25 +12,10 @@ namespace {
 
 using Kind = eng::Runtime::Kind;
 
-const char* commandName(Kind kind) {
-    switch (kind) {
-        case Kind::Down:
-            return "down";
-        case Kind::Move:
-            return "move";
-        case Kind::Up:
-            return "up";
-        case Kind::Cancel:
-            return "cancel";
-        case Kind::Back:
-            return "back";
-        case Kind::Background:
-            return "background";
-        case Kind::Foreground:
-            return "foreground";
-    }
-    return "";
-}
+// The script command of each input kind, in the order Runtime::Kind lists them.
+constexpr std::array<const char*, 7> kCommands = {"down", "move",       "up",        "cancel",
+                                                  "back", "background", "foreground"};
+static_assert(static_cast<std::size_t>(Kind::Foreground) + 1 == kCommands.size());
 
 // A word for a POSIX shell: quoted unless it is plain.
 std::string shellWord(const std::string& word) {
@@ -67,7 +53,7 @@ void ScriptRecorder::header(const Options& options, std::uint64_t seed) {
 
 void ScriptRecorder::input(const eng::Runtime::Input& input, std::uint64_t frame) {
     waitUntil(frame - 1);
-    std::string text = commandName(input.kind);
+    std::string text = kCommands[static_cast<std::size_t>(input.kind)];
     if (isTouch(input.kind)) {
         eng::Vec2 design = eng::designOf(input.at);
         text += " " + coordinateText(design.x, eng::fx()) + " " +

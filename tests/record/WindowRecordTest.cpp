@@ -31,21 +31,10 @@ SDL_Point windowPointOf(const std::string& image) {
     return {static_cast<int>(at.x), static_cast<int>(kWindow.height - at.y)};
 }
 
-SDL_Event finger(Uint32 type, SDL_FingerID id, SDL_Point at) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.touchId = 1;
-    e.tfinger.fingerId = id;
-    e.tfinger.x = static_cast<float>(at.x) / kWindow.width;
-    e.tfinger.y = static_cast<float>(at.y) / kWindow.height;
-    return e;
-}
-
-SDL_Event windowEvent(Uint8 what) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = what;
-    return e;
+// A touch screen's event at a window point, as fractions of the window.
+SDL_Event fingerAt(Uint32 type, SDL_FingerID id, SDL_Point at) {
+    return eng::testing::finger(type, id, static_cast<float>(at.x) / kWindow.width,
+                                static_cast<float>(at.y) / kWindow.height);
 }
 
 // The events a replay must repeat, node ids shifted by `nodeOffset`.
@@ -97,50 +86,37 @@ TEST(WindowRecord, RealWindowInputReplaysHeadlessToTheSameGameEventsAtTheSameTim
                  play = windowPointOf("home mate Main_play_button.png");
                  push(eng::testing::mouseButton(SDL_MOUSEBUTTONDOWN, play.x, play.y));
              }},
-            {423,
-             [&] {
-                 SDL_Event motion{};
-                 motion.type = SDL_MOUSEMOTION;
-                 motion.motion.x = play.x + 3;
-                 motion.motion.y = play.y - 2;
-                 push(motion);
-             }},
+            {423, [&] { push(eng::testing::mouseMotion(play.x + 3, play.y - 2)); }},
             {425,
              [&] { push(eng::testing::mouseButton(SDL_MOUSEBUTTONUP, play.x + 3, play.y - 2)); }},
             {620,
              [&] {
                  tile = windowPointOf("level mate level_1.png");
-                 push(finger(SDL_FINGERDOWN, 77, tile));
+                 push(fingerAt(SDL_FINGERDOWN, 77, tile));
              }},
             {622,
              [&] {
-                 push(finger(SDL_FINGERMOTION, 77, {tile.x + 1, tile.y + 1}));
+                 push(fingerAt(SDL_FINGERMOTION, 77, {tile.x + 1, tile.y + 1}));
              }},
             {624,
              [&] {
-                 push(finger(SDL_FINGERUP, 77, {tile.x + 1, tile.y + 1}));
+                 push(fingerAt(SDL_FINGERUP, 77, {tile.x + 1, tile.y + 1}));
              }},
-            {760, [&] { push(windowEvent(SDL_WINDOWEVENT_MINIMIZED)); }},
-            {800, [&] { push(windowEvent(SDL_WINDOWEVENT_RESTORED)); }},
+            {760, [&] { push(eng::testing::window(SDL_WINDOWEVENT_MINIMIZED)); }},
+            {800, [&] { push(eng::testing::window(SDL_WINDOWEVENT_RESTORED)); }},
             // A finger and the mouse in one poll: the game gets them a frame apart.
             {900,
              [&] {
                  step = windowPointOf("Phase1_left.png");
-                 push(finger(SDL_FINGERDOWN, 78, step));
+                 push(fingerAt(SDL_FINGERDOWN, 78, step));
                  push(eng::testing::mouseButton(SDL_MOUSEBUTTONDOWN, 200, 300));
              }},
             {903,
              [&] {
-                 push(finger(SDL_FINGERUP, 78, step));
+                 push(fingerAt(SDL_FINGERUP, 78, step));
                  push(eng::testing::mouseButton(SDL_MOUSEBUTTONUP, 200, 300));
              }},
-            {960,
-             [&] {
-                 SDL_Event escape{};
-                 escape.type = SDL_KEYDOWN;
-                 escape.key.keysym.sym = SDLK_ESCAPE;
-                 push(escape);
-             }},
+            {960, [&] { push(eng::testing::key(SDLK_ESCAPE)); }},
             {1020,
              [&] {
                  SDL_Event quit{};

@@ -121,10 +121,7 @@ TEST_F(WindowTest, OpensShowsTheSceneTakesInputAndCloses) {
                                    static_cast<int>(24 * s)));
     push(eng::testing::mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5,
                                    SDL_TOUCH_MOUSEID));  // SDL's copy of a finger: dropped
-    SDL_Event escape{};
-    escape.type = SDL_KEYDOWN;
-    escape.key.keysym.sym = SDLK_ESCAPE;
-    push(escape);
+    push(eng::testing::key(SDLK_ESCAPE));
     ASSERT_TRUE(window->frame(runtime, Runtime::kFrame));
     ASSERT_NE(app.layer, nullptr);
     ASSERT_EQ(app.layer->began.size(), 1u);
