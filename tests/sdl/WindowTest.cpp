@@ -34,9 +34,12 @@ struct TouchLayer : Layer {
     void onTouchesBegan(const std::vector<Touch*>& touches) override {
         for (Touch* t : touches) began.push_back(t->location());
     }
+    void onTouchesMoved(const std::vector<Touch*>& touches) override {
+        for (Touch* t : touches) moved.push_back(t->location());
+    }
     void onBackKey() override { ++backKeys; }
 
-    std::vector<Vec2> began;
+    std::vector<Vec2> began, moved;
     int backKeys = 0;
 };
 
@@ -164,6 +167,36 @@ TEST_F(WindowTest, TouchesArriveOnPointsADesignPointConvertsTo) {
     EXPECT_TRUE(onGrid(delivered)) << delivered;
     EXPECT_LT(delivered, reported);
     EXPECT_EQ(std::nextafter(delivered, reported), reported) << "the nearest below";
+}
+
+// What one poll of the window brings, frame by frame: at most one input each, a finger's waiting
+// move replaced by its newer one, and nothing while the frame has input from elsewhere (a script).
+TEST_F(WindowTest, EachFrameTakesOneInputAndABurstOfMovesItsLastPoint) {
+    auto window = Window::open({768, 1024}, "one a frame");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(runtime.start());
+    // A finger, not the mouse: the X server moves the pointer into a new window on its own.
+    push(eng::testing::finger(SDL_FINGERDOWN, 9, 0.25f, 0.5f));
+    push(eng::testing::finger(SDL_FINGERMOTION, 9, 0.30f, 0.5f));
+    push(eng::testing::finger(SDL_FINGERMOTION, 9, 0.50f, 0.5f));
+    push(eng::testing::key(SDLK_ESCAPE));
+    runtime.touchDown(5, {700, 700});  // a script's input for the same frame
+
+    struct Frame {
+        std::size_t began, moved;
+        int backKeys;
+    };
+    const Frame frames[] = {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {2, 1, 1}, {2, 1, 1}};
+    for (const Frame& f : frames) {
+        ASSERT_TRUE(window->frame(runtime, Runtime::kFrame));
+        EXPECT_EQ(app.layer->began.size(), f.began);
+        EXPECT_EQ(app.layer->moved.size(), f.moved);
+        EXPECT_EQ(app.layer->backKeys, f.backKeys);
+    }
+    ASSERT_EQ(app.layer->began.size(), 2u);
+    EXPECT_EQ(app.layer->began[0], Vec2(700, 700)) << "the script's input went first";
+    ASSERT_EQ(app.layer->moved.size(), 1u);
+    EXPECT_EQ(app.layer->moved[0], Vec2(384, 512)) << "the newer move replaced the waiting one";
 }
 
 TEST_F(WindowTest, RunEndsWhenTheWindowCloses) {
