@@ -62,6 +62,8 @@ TEST_F(CommandLine, BadInputIsOneLineAndExitStatusTwoWithNothingRun) {
         {"script that is a folder", {"--script", dir_.string()}, dir_.string()},
         {"trace file that is a folder", {"--trace", dir_.string()}, dir_.string()},
         {"bad window size", {"--window", "big"}, "--window"},
+        {"window taller than the renderer draws", {"--window", "1024x8193"}, "--window"},
+        {"window wider than the renderer draws", {"--window", "16384x16384"}, "--window"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = headless();
