@@ -1,9 +1,11 @@
 // One frame of two screens as the player sees them, headless: the title screen
 // waiting for a tap, and the care level mid-play with the tissue held over the
 // baby's nose. The engine's frame (update, then the offscreen draw) against a
-// plain SDL loop issuing the same calls for the same picture; prints the ratios.
+// plain SDL loop issuing the same calls for the same picture, timed in turn;
+// prints the ratios.
 #include "app/Script.h"
 #include "app/Session.h"
+#include "bench/render/Paired.h"
 #include "bench/render/PlainSdlFrame.h"
 #include "bench/render/RatioReporter.h"
 #include "engine/core/Log.h"
@@ -45,44 +47,36 @@ std::unique_ptr<app::Session> open(const Screen& screen) {
     return session;
 }
 
-void engineFrame(benchmark::State& state, const Screen& screen) {
+// The engine's frame (update, then draw) and the plain loop's draw of the frame
+// recorded first, timed in turn.
+void frame(benchmark::State& state, const Screen& screen) {
     auto session = open(screen);
-    eng::sdl::Offscreen offscreen(eng::director().winSize());
-    for (auto _ : state) {
-        session->runtime().stepFrame();
-        offscreen.render();
-    }
-}
-
-void plainFrame(benchmark::State& state, const Screen& screen) {
-    auto session = open(screen);
+    eng::sdl::Offscreen engine(eng::director().winSize());
     bench::PlainSdlFrame plain(eng::director().winSize());
     plain.record();
-    for (auto _ : state) plain.draw();
-    eng::sdl::Offscreen engine(eng::director().winSize());
     engine.render();
+    plain.draw();
     state.counters["pixels_unlike"] = plain.pixelsUnlike(engine);
     state.counters["copies"] = plain.copies();
     state.counters["geometries"] = plain.geometries();
+    bench::runPaired(
+        state,
+        [&] {
+            session->runtime().stepFrame();
+            engine.render();
+        },
+        [&] { plain.draw(); });
 }
 
-void BM_TitleFrameThroughEngine(benchmark::State& state) {
-    engineFrame(state, kTitle);
+void BM_TitleFrame(benchmark::State& state) {
+    frame(state, kTitle);
 }
-void BM_TitleFramePlainSdl(benchmark::State& state) {
-    plainFrame(state, kTitle);
-}
-void BM_CareFrameThroughEngine(benchmark::State& state) {
-    engineFrame(state, kCareMidPlay);
-}
-void BM_CareFramePlainSdl(benchmark::State& state) {
-    plainFrame(state, kCareMidPlay);
+void BM_CareFrame(benchmark::State& state) {
+    frame(state, kCareMidPlay);
 }
 
-BENCHMARK(BM_TitleFrameThroughEngine)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
-BENCHMARK(BM_TitleFramePlainSdl)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
-BENCHMARK(BM_CareFrameThroughEngine)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
-BENCHMARK(BM_CareFramePlainSdl)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
+BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
+BENCHMARK(BM_CareFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
 
 }  // namespace
 
@@ -90,7 +84,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("BM_TitleFrameThroughEngine", "BM_TitleFramePlainSdl");
-    reporter.printRatio("BM_CareFrameThroughEngine", "BM_CareFramePlainSdl");
+    reporter.printPaired("BM_TitleFrame");
+    reporter.printPaired("BM_CareFrame");
     return 0;
 }

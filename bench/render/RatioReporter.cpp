@@ -8,8 +8,13 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
         const std::string& function = run.run_name.function_name;
-        if (run.aggregate_name.empty()) single_[function] = run.GetAdjustedRealTime();
-        if (run.aggregate_name == "median") median_[function] = run.GetAdjustedRealTime();
+        auto ratio = run.counters.find("ratio");
+        bool median = run.aggregate_name == "median";
+        if (run.aggregate_name.empty() || median) {
+            (median ? median_ : single_)[function] = run.GetAdjustedRealTime();
+            if (ratio != run.counters.end())
+                (median ? pairedMedian_ : pairedSingle_)[function] = ratio->second;
+        }
     }
 }
 
@@ -24,6 +29,15 @@ void RatioReporter::printRatio(const std::string& a, const std::string& b) const
     if (x == 0 || y == 0) return;
     std::printf("%s / %s = %.3f (%s time per iteration)\n", a.c_str(), b.c_str(), x / y,
                 median_.contains(a) ? "median" : "one run's");
+}
+
+void RatioReporter::printPaired(const std::string& function) const {
+    bool median = pairedMedian_.contains(function);
+    const auto& ratios = median ? pairedMedian_ : pairedSingle_;
+    auto it = ratios.find(function);
+    if (it == ratios.end()) return;
+    std::printf("%s: engine / plain SDL = %.3f (%s, timed in turn)\n", function.c_str(), it->second,
+                median ? "median of the repetitions" : "one run");
 }
 
 }  // namespace bench

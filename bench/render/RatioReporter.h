@@ -15,11 +15,14 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override;
     // Prints "a / b = r" for two benchmark functions; nothing when either did not run.
     void printRatio(const std::string& a, const std::string& b) const;
+    // Prints the "ratio" counter of a paired benchmark (runPaired).
+    void printPaired(const std::string& function) const;
 
 private:
     double secondsOf(const std::string& function) const;
 
     std::map<std::string, double> single_, median_;
+    std::map<std::string, double> pairedSingle_, pairedMedian_;
 };
 
 }  // namespace bench

@@ -1,8 +1,10 @@
 // Drawing: the same 300 sprites (30 textures, turned, scaled, some
-// translucent) at 768 x 1024 offscreen, through the engine and through a plain
-// SDL loop that issues the same calls the engine's renderer picks. Loading: a level's 40 PNGs
-// through the texture cache and through SDL_image alone. Prints both ratios at the end.
+// translucent) at 768 x 1024 offscreen, through the engine and, timed in turn,
+// through a plain SDL loop that issues the same calls the engine's renderer picks. Loading: a
+// level's 40 PNGs through the texture cache and through SDL_image alone. Prints both ratios at the
+// end.
 #include "bench/render/BenchImages.h"
+#include "bench/render/Paired.h"
 #include "bench/render/PlainSdlFrame.h"
 #include "bench/render/RatioReporter.h"
 #include "engine/core/Assets.h"
@@ -48,25 +50,19 @@ void buildScene() {
     eng::Director::instance().runWithScene(scene);
 }
 
-void BM_DrawThroughEngine(benchmark::State& state) {
-    eng::sdl::Offscreen offscreen(kWindow);
-    for (auto _ : state) offscreen.render();
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
-
-// The same sprites through the same SDL calls, recorded once, issued by a plain loop.
-void BM_DrawPlainSdl(benchmark::State& state) {
+// The engine's offscreen draw against a plain loop issuing the same SDL calls
+// (recorded once from the engine's own frame), timed in turn.
+void BM_Draw(benchmark::State& state) {
+    eng::sdl::Offscreen engine(kWindow);
     bench::PlainSdlFrame plain(kWindow);
     plain.record();
-    for (auto _ : state) plain.draw();
-    eng::sdl::Offscreen engine(kWindow);
     engine.render();
+    plain.draw();
     state.counters["pixels_unlike"] = plain.pixelsUnlike(engine);
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["copies"] = plain.copies();
     state.counters["geometries"] = plain.geometries();
+    bench::runPaired(
+        state, [&] { engine.render(); }, [&] { plain.draw(); });
 }
 
 void BM_LoadThroughTextureCache(benchmark::State& state) {
@@ -89,8 +85,7 @@ void BM_LoadWithSdlImageAlone(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_DrawThroughEngine)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
-BENCHMARK(BM_DrawPlainSdl)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
+BENCHMARK(BM_Draw)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
 BENCHMARK(BM_LoadThroughTextureCache)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoadWithSdlImageAlone)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -103,7 +98,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("BM_DrawThroughEngine", "BM_DrawPlainSdl");
+    reporter.printPaired("BM_Draw");
     reporter.printRatio("BM_LoadThroughTextureCache", "BM_LoadWithSdlImageAlone");
     eng::Director::instance().reset();
     eng::setTextureCache(nullptr);
