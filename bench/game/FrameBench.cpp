@@ -6,7 +6,6 @@
 #include "app/Script.h"
 #include "app/Session.h"
 #include "bench/render/Paired.h"
-#include "bench/render/PlainSdlFrame.h"
 #include "bench/render/RatioReporter.h"
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
@@ -53,19 +52,10 @@ void frame(benchmark::State& state, const Screen& screen) {
     auto session = open(screen);
     eng::sdl::Offscreen engine(eng::director().winSize());
     bench::PlainSdlFrame plain(eng::director().winSize());
-    plain.record();
-    engine.render();
-    plain.draw();
-    state.counters["pixels_unlike"] = plain.pixelsUnlike(engine);
-    state.counters["copies"] = plain.copies();
-    state.counters["geometries"] = plain.geometries();
-    bench::runPaired(
-        state,
-        [&] {
-            session->runtime().stepFrame();
-            engine.render();
-        },
-        [&] { plain.draw(); });
+    bench::runAgainstPlainSdl(state, engine, plain, [&] {
+        session->runtime().stepFrame();
+        engine.render();
+    });
 }
 
 void BM_TitleFrame(benchmark::State& state) {

@@ -1,18 +1,27 @@
 #include "bench/render/Paired.h"
 
+#include "engine/sdl/Offscreen.h"
+
 #include <chrono>
 
 namespace bench {
 
-void runPaired(benchmark::State& state, const std::function<void()>& engine,
-               const std::function<void()>& plain) {
+void runAgainstPlainSdl(benchmark::State& state, eng::sdl::Offscreen& engine, PlainSdlFrame& plain,
+                        const std::function<void()>& engineStep) {
+    plain.record();
+    engine.render();
+    plain.draw();
+    state.counters["pixels_unlike"] = plain.pixelsUnlike(engine);
+    state.counters["copies"] = plain.copies();
+    state.counters["geometries"] = plain.geometries();
+
     using Clock = std::chrono::steady_clock;
     std::chrono::duration<double> engineTime{}, plainTime{};
     for (auto _ : state) {
         auto start = Clock::now();
-        engine();
+        engineStep();
         auto middle = Clock::now();
-        plain();
+        plain.draw();
         plainTime += Clock::now() - middle;
         engineTime += middle - start;
     }

@@ -5,7 +5,6 @@
 // end.
 #include "bench/render/BenchImages.h"
 #include "bench/render/Paired.h"
-#include "bench/render/PlainSdlFrame.h"
 #include "bench/render/RatioReporter.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Random.h"
@@ -55,14 +54,7 @@ void buildScene() {
 void BM_Draw(benchmark::State& state) {
     eng::sdl::Offscreen engine(kWindow);
     bench::PlainSdlFrame plain(kWindow);
-    plain.record();
-    engine.render();
-    plain.draw();
-    state.counters["pixels_unlike"] = plain.pixelsUnlike(engine);
-    state.counters["copies"] = plain.copies();
-    state.counters["geometries"] = plain.geometries();
-    bench::runPaired(
-        state, [&] { engine.render(); }, [&] { plain.draw(); });
+    bench::runAgainstPlainSdl(state, engine, plain, [&] { engine.render(); });
 }
 
 void BM_LoadThroughTextureCache(benchmark::State& state) {
