@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "engine/sdl/RendererLimits.h"
+
 #include <charconv>
 #include <chrono>
 #include <functional>
@@ -14,14 +16,15 @@ bool parseUnsigned(const std::string& text, std::uint64_t& out) {
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
-// "WxH" with two positive integers.
+// "WxH" with two positive integers no larger than the renderer draws.
 std::optional<eng::Size> parseWindow(const std::string& text) {
     auto x = text.find('x');
     if (x == std::string::npos) return std::nullopt;
     std::uint64_t w = 0, h = 0;
     if (!parseUnsigned(text.substr(0, x), w) || !parseUnsigned(text.substr(x + 1), h))
         return std::nullopt;
-    if (w == 0 || h == 0 || w > 16384 || h > 16384) return std::nullopt;
+    constexpr std::uint64_t kMax = eng::sdl::kMaxSurfaceSide;
+    if (w == 0 || h == 0 || w > kMax || h > kMax) return std::nullopt;
     return eng::Size(static_cast<float>(w), static_cast<float>(h));
 }
 
@@ -97,7 +100,8 @@ const char* usageText() {
            "  --assets DIR           asset root (default: the generated asset pack)\n"
            "  --settings FILE        settings store file\n"
            "  --seed N               random seed (default 1 with --headless, else time-based)\n"
-           "  --window WxH           window size in points (default 768x1024)\n"
+           "  --window WxH           window size in points, at most 8192 a side (default "
+           "768x1024)\n"
            "  --analytics-url URL    screen-view collection endpoint\n"
            "  --tracking-id ID       screen-view tracking identifier\n";
 }

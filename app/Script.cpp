@@ -44,9 +44,14 @@ std::optional<Command> touch(cmd::TouchPhase phase, const Words& w) {
     return t;
 }
 
+// A duration in seconds, from 0 to kMaxScriptSeconds.
+bool toSeconds(const std::string& text, float& out) {
+    return toFloat(text, out) && out >= 0 && out <= kMaxScriptSeconds;
+}
+
 std::optional<Command> wait(const Words& w) {
     cmd::Wait c{};
-    if (w.size() != 2 || !toFloat(w[1], c.seconds) || c.seconds < 0) return std::nullopt;
+    if (w.size() != 2 || !toSeconds(w[1], c.seconds)) return std::nullopt;
     return c;
 }
 
@@ -59,7 +64,7 @@ std::optional<Command> tap(const Words& w) {
 std::optional<Command> drag(const Words& w) {
     cmd::Drag c{};
     if (w.size() != 6 || !toPoint(w, 1, c.from) || !toPoint(w, 3, c.to)) return std::nullopt;
-    if (!toFloat(w[5], c.seconds) || c.seconds < 0) return std::nullopt;
+    if (!toSeconds(w[5], c.seconds)) return std::nullopt;
     return c;
 }
 
@@ -94,6 +99,13 @@ std::string trim(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
+// A bad line is quoted in a one-line error: long ones are cut.
+std::string quoted(const std::string& line) {
+    constexpr std::size_t kMaxQuoted = 80;
+    if (line.size() <= kMaxQuoted) return line;
+    return line.substr(0, kMaxQuoted) + "...";
+}
+
 }  // namespace
 
 ParsedLine parseScriptLine(const std::string& line) {
@@ -126,7 +138,13 @@ ParsedLine parseScriptLine(const std::string& line) {
     } else if (auto parser = parsers.find(name); parser != parsers.end()) {
         command = parser->second(w);
     }
-    return {command.has_value(), command};
+    ParsedLine parsed{command.has_value(), command, {}};
+    float seconds = 0;
+    bool timed = (name == "wait" && w.size() == 2) || (name == "drag" && w.size() == 6);
+    if (!parsed.ok && timed && toFloat(w.back(), seconds) && seconds > kMaxScriptSeconds) {
+        parsed.why = "longer than " + std::to_string(static_cast<int>(kMaxScriptSeconds)) + " s";
+    }
+    return parsed;
 }
 
 ScriptReader::Status ScriptReader::next(Command& out) {
@@ -135,7 +153,8 @@ ScriptReader::Status ScriptReader::next(Command& out) {
         ParsedLine parsed = parseScriptLine(line);
         if (!parsed.ok) {
             error_ = "script line " + std::to_string(lineNumber_) + ": cannot parse '" +
-                     trim(line) + "'";
+                     quoted(trim(line)) + "'";
+            if (!parsed.why.empty()) error_ += " (" + parsed.why + ")";
             return Status::Error;
         }
         if (parsed.command) {

@@ -47,10 +47,15 @@ using Command =
     std::variant<cmd::Wait, cmd::Touch, cmd::Tap, cmd::Drag, cmd::ForceRandom, cmd::Back,
                  cmd::Background, cmd::Foreground, cmd::Screenshot, cmd::Dump, cmd::Quit>;
 
+// The longest wait or drag a script may ask for: a day of game time, far more
+// than any run lasts and well inside the frame counter's range.
+inline constexpr float kMaxScriptSeconds = 86400;
+
 // What one line says: nothing (blank or comment), a command, or an error.
 struct ParsedLine {
     bool ok = true;
     std::optional<Command> command;
+    std::string why;  // set when a well-formed line asks for too much
 };
 
 ParsedLine parseScriptLine(const std::string& line);

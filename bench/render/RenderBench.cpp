@@ -1,8 +1,11 @@
 // Drawing: the same 300 sprites (30 textures, turned, scaled, some
-// translucent) at 768 x 1024 offscreen, through the engine and through a plain
-// SDL loop that issues the same quads. Loading: a level's 40 PNGs through the
-// texture cache and through SDL_image alone. Prints both ratios at the end.
+// translucent) at 768 x 1024 offscreen, through the engine and, timed in turn,
+// through a plain SDL loop that issues the same calls the engine's renderer picks. Loading: a
+// level's 40 PNGs through the texture cache and through SDL_image alone. Prints both ratios at the
+// end.
 #include "bench/render/BenchImages.h"
+#include "bench/render/Paired.h"
+#include "bench/render/RatioReporter.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/director/Director.h"
@@ -10,15 +13,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/sdl/Offscreen.h"
-#include "engine/sdl/SdlTexture.h"
 #include "engine/sdl/SdlTextureCache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <memory>
 
 namespace {
@@ -49,57 +49,12 @@ void buildScene() {
     eng::Director::instance().runWithScene(scene);
 }
 
-void BM_DrawThroughEngine(benchmark::State& state) {
-    eng::sdl::Offscreen offscreen(kWindow);
-    for (auto _ : state) offscreen.render();
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
-
-// The same quads as the engine draws, worked out once, issued straight to SDL.
-void BM_DrawPlainSdl(benchmark::State& state) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    struct Quad {
-        SDL_Texture* texture;
-        SDL_Vertex vertices[4];
-    };
-    std::vector<Quad> quads;
-    std::map<const eng::Texture*, SDL_Texture*> uploaded;
-    for (const auto& child : eng::Director::instance().getRunningScene()->getChildren()) {
-        auto* sprite = static_cast<eng::Sprite*>(child.get());
-        const auto& texture = static_cast<const eng::sdl::SdlTexture&>(*sprite->getTexture());
-        SDL_Texture*& gpu = uploaded[&texture];
-        if (!gpu) {
-            gpu =
-                SDL_CreateTextureFromSurface(renderer, const_cast<SDL_Surface*>(texture.pixels()));
-            SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
-        }
-        eng::AffineTransform m = sprite->nodeToWorldTransform();
-        eng::Size size = sprite->getContentSize();
-        SDL_Color tint{255, 255, 255, sprite->getOpacity()};
-        auto corner = [&](float x, float y, float u, float v) {
-            eng::Vec2 p = m.apply({x, y});
-            return SDL_Vertex{{p.x, kWindow.height - p.y}, tint, {u, v}};
-        };
-        quads.push_back({gpu,
-                         {corner(0, 0, 0, 1), corner(size.width, 0, 1, 1),
-                          corner(size.width, size.height, 1, 0), corner(0, size.height, 0, 0)}});
-    }
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        for (const Quad& q : quads) {
-            SDL_SetTextureBlendMode(q.texture, SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(renderer, q.texture, q.vertices, 4, indices, 6);
-        }
-        SDL_RenderPresent(renderer);
-    }
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
+// The engine's offscreen draw against a plain loop issuing the same SDL calls
+// (recorded once from the engine's own frame), timed in turn.
+void BM_Draw(benchmark::State& state) {
+    eng::sdl::Offscreen engine(kWindow);
+    bench::PlainSdlFrame plain(kWindow);
+    bench::runAgainstPlainSdl(state, engine, plain, [&] { engine.render(); });
 }
 
 void BM_LoadThroughTextureCache(benchmark::State& state) {
@@ -122,20 +77,9 @@ void BM_LoadWithSdlImageAlone(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_DrawThroughEngine)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_DrawPlainSdl)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Draw)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
 BENCHMARK(BM_LoadThroughTextureCache)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoadWithSdlImageAlone)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// Keeps each benchmark's time per iteration to print the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> seconds;
-};
 
 }  // namespace
 
@@ -144,15 +88,10 @@ int main(int argc, char** argv) {
     g_scene = bench::writeImages(bench::sceneImages());
     buildScene();
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char* a, const char* b) {
-        auto x = reporter.seconds.find(a), y = reporter.seconds.find(b);
-        if (x == reporter.seconds.end() || y == reporter.seconds.end() || y->second == 0) return;
-        std::printf("%s / %s = %.3f (time per iteration)\n", a, b, x->second / y->second);
-    };
-    ratio("BM_DrawThroughEngine/min_time:2.000", "BM_DrawPlainSdl/min_time:2.000");
-    ratio("BM_LoadThroughTextureCache/min_time:2.000", "BM_LoadWithSdlImageAlone/min_time:2.000");
+    reporter.printPaired("BM_Draw");
+    reporter.printRatio("BM_LoadThroughTextureCache", "BM_LoadWithSdlImageAlone");
     eng::Director::instance().reset();
     eng::setTextureCache(nullptr);
     std::filesystem::remove_all(g_sprites);

@@ -1,7 +1,8 @@
 #pragma once
 // No device: every sound plays as silence. The named files are still read
-// through the asset root, so a missing or unreadable sound is reported the same
-// way as with a device (headless runs trace it too).
+// through the asset root and their streams checked, so a missing, empty or
+// garbled sound is reported the same way as with a device (headless runs trace
+// it too).
 #include "engine/audio/SoundBackend.h"
 
 #include <set>
@@ -27,7 +28,7 @@ public:
     void setMusicVolume(float) override {}
 
 private:
-    // Reads a file the first time it plays; a bad one is reported at every play.
+    // Reads and checks a file until it once passes; a bad one is reported at every play.
     void check(const std::string& file);
 
     std::set<std::string> readable_;

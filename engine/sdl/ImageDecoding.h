@@ -8,7 +8,9 @@
 
 namespace eng::sdl {
 
-// Null with `error` set when the bytes are not an image SDL_image can read.
+// Null with `error` set when the bytes are not an image SDL_image can read, or
+// when the image is larger than the renderer draws (a PNG is refused from its
+// header alone, before any pixels are allocated).
 SurfacePtr decodeImage(std::string_view bytes, std::string& error);
 
 // A 64 x 64 magenta and grey checker: plainly visible, a sane size to touch.

@@ -1,6 +1,7 @@
 #include "engine/sdl/MixerSoundBackend.h"
 
 #include "engine/audio/SilentSoundBackend.h"
+#include "engine/audio/SoundStream.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 
@@ -18,6 +19,13 @@ int mixerVolume(float volume) {
 
 SDL_RWops* memoryOf(const std::string& bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+// Reports a file that cannot be a sound in the words a headless run uses too.
+bool badStream(const std::string& file, const std::string& bytes) {
+    auto problem = soundProblem(bytes);
+    if (problem) assets::reportBad(file, *problem);
+    return problem.has_value();
 }
 
 }  // namespace
@@ -54,7 +62,7 @@ MixerSoundBackend::~MixerSoundBackend() {
 Mix_Chunk* MixerSoundBackend::chunk(const std::string& file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
     auto bytes = assets::read(file);
-    if (!bytes) return nullptr;
+    if (!bytes || badStream(file, *bytes)) return nullptr;
     Mix_Chunk* sound = Mix_LoadWAV_RW(memoryOf(*bytes), 1);
     if (!sound) {
         assets::reportBad(file, Mix_GetError());
@@ -135,7 +143,7 @@ void MixerSoundBackend::playMusic(const std::string& file, bool loop) {
     if (!music_ || file != musicFile_) {
         freeMusic();
         auto bytes = assets::read(file);
-        if (!bytes) return;
+        if (!bytes || badStream(file, *bytes)) return;
         musicBytes_ = std::move(*bytes);
         music_ = Mix_LoadMUS_RW(memoryOf(musicBytes_), 1);
         if (!music_) {

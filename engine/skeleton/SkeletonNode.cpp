@@ -98,8 +98,7 @@ void SkeletonNode::linkRegions() {
         }
     }
     if (!missing.empty()) {
-        log::engineOnce("skeleton-regions:" + jsonFile_,
-                        "skeleton " + jsonFile_ + ": no atlas region for " + joinedList(missing));
+        assets::reportBad(atlasFile_, "no region for " + joinedList(missing) + " of " + jsonFile_);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -62,6 +63,8 @@ TEST_F(CommandLine, BadInputIsOneLineAndExitStatusTwoWithNothingRun) {
         {"script that is a folder", {"--script", dir_.string()}, dir_.string()},
         {"trace file that is a folder", {"--trace", dir_.string()}, dir_.string()},
         {"bad window size", {"--window", "big"}, "--window"},
+        {"window taller than the renderer draws", {"--window", "1024x8193"}, "--window"},
+        {"window wider than the renderer draws", {"--window", "16384x16384"}, "--window"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = headless();
@@ -106,6 +109,28 @@ TEST_F(CommandLine, ScriptRunsWritesTheTraceAndExitsZero) {
               lines);
     EXPECT_EQ(appended[lines.size()]["t"], 0.0)
         << "the second run starts its own trace after the first";
+}
+
+TEST_F(CommandLine, HeadlessRunsTraceEmptyAndGarbledSoundsAsBadAndMissingOnesAsMissing) {
+    std::filesystem::create_directories(path("sounds"));
+    std::ofstream(path("sounds/cubby_nest_Ui_Screen 1.mp3"));  // the title's music, empty
+    std::ofstream(path("sounds/eyeball_rotation_happy.mp3")) << "ID3 but no audio at all";
+    std::vector<std::string> args = headless();
+    args[4] = path("sounds");
+    for (const std::string& a : {std::string("--trace"), path("trace.jsonl"),
+                                 std::string("--script"), writeScript("wait 2.5\nquit\n")})
+        args.push_back(a);
+    std::string error;
+    ASSERT_EQ(runGame(args, error), 0) << error;
+    std::map<std::string, std::string> first;  // sound -> its first asset event
+    for (const auto& e : traceLines()) {
+        std::string file = e.value("file", "");
+        if (e["ev"] == "asset" && file.ends_with(".mp3") && !first.contains(file))
+            first[file] = e["op"].get<std::string>() + ": " + e["why"].get<std::string>();
+    }
+    EXPECT_EQ(first["cubby_nest_Ui_Screen 1.mp3"], "bad: empty file");
+    EXPECT_EQ(first["eyeball_rotation_happy.mp3"], "bad: not an audio stream");
+    EXPECT_EQ(first["ui_cubby nestling.mp3"], "missing: not found");
 }
 
 TEST_F(CommandLine, DumpDescribesTheRunningSceneGraph) {

@@ -74,6 +74,30 @@ TEST(ScriptLine, MalformedLinesAreErrors) {
     }
 }
 
+TEST(ScriptLine, WaitsAndDragsAreBoundedToADay) {
+    EXPECT_FLOAT_EQ(std::get<cmd::Wait>(only("wait 86400")).seconds, app::kMaxScriptSeconds);
+    EXPECT_FLOAT_EQ(std::get<cmd::Drag>(only("drag 1 2 3 4 86400")).seconds,
+                    app::kMaxScriptSeconds);
+    for (const char* line : {"wait 86401", "wait 1e30", "wait 3.4e38", "drag 1 2 3 4 1e20"}) {
+        app::ParsedLine parsed = app::parseScriptLine(line);
+        EXPECT_FALSE(parsed.ok) << line;
+        EXPECT_EQ(parsed.why, "longer than 86400 s") << line;
+    }
+}
+
+TEST(ScriptFile, AnOverlongWaitIsABadLineNamingTheBound) {
+    std::istringstream in("wait 1\nwait 1e30\n");
+    EXPECT_EQ(app::parseScript(in).error,
+              "script line 2: cannot parse 'wait 1e30' (longer than 86400 s)");
+}
+
+TEST(ScriptFile, AHugeBadLineIsQuotedShort) {
+    std::string line = "tap " + std::string(1 << 20, '9');
+    std::istringstream in(line + "\n");
+    std::string error = app::parseScript(in).error;
+    EXPECT_EQ(error, "script line 1: cannot parse '" + line.substr(0, 80) + "...'");
+}
+
 TEST(ScriptFile, ErrorNamesTheLineNumberCountingCommentsAndBlanks) {
     std::istringstream in("# title\nwait 1\n\ntap 1 2\nfly away\nquit\n");
     app::ParsedScript script = app::parseScript(in);

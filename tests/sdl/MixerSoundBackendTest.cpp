@@ -184,9 +184,19 @@ TEST_F(MixerSoundBackendTest, MissingAndBrokenFilesAreReportedAndPlayAsSilence) 
     EXPECT_FALSE(mixer->isMusicPlaying()) << "the old music goes even when the new one is missing";
     sound.playBackgroundMusic("broken.mp3");
     EXPECT_FALSE(mixer->isMusicPlaying());
+    writeText(folder / "empty.mp3", "");
+    sound.playEffect("empty.mp3");
 
     EXPECT_THAT(assetEvents(), ::testing::ElementsAre("missing gone.mp3", "bad broken.mp3",
-                                                      "missing gone music.mp3", "bad broken.mp3"));
+                                                      "missing gone music.mp3", "bad broken.mp3",
+                                                      "bad empty.mp3"));
+    // The reasons a headless run gives too, not the decoder's own words.
+    std::vector<std::string> reasons;
+    for (const Json& e : sink.events("asset")) {
+        if (e["op"] == "bad") reasons.push_back(e["why"]);
+    }
+    EXPECT_THAT(reasons,
+                ::testing::ElementsAre("not an audio stream", "not an audio stream", "empty file"));
 }
 
 TEST_F(MixerSoundBackendTest, EffectsAreDecodedOncePerName) {

@@ -106,6 +106,32 @@ TEST_F(SdlTextureCacheTest, MissingAndCorruptImagesGiveOnePlaceholderAndOneEvent
     }
 }
 
+TEST_F(SdlTextureCacheTest, ImagesLargerThanTheRendererDrawsAreRefusedFromTheirHeader) {
+    struct Case {
+        std::uint32_t width, height;
+    };
+    const Case cases[] = {{30000, 30000}, {8193, 1}, {1, 8193}, {0xFFFFFFFF, 0xFFFFFFFF}};
+    for (const Case& c : cases) {
+        std::string size = std::to_string(c.width) + " x " + std::to_string(c.height);
+        std::string name = "claims " + size + ".png";
+        writeText(folder / name, pngClaiming(c.width, c.height));
+        sink.clear();
+        EXPECT_TRUE(cache.addImage(name)->isPlaceholder()) << size;
+        auto events = sink.events("asset");
+        ASSERT_EQ(events.size(), 1u) << size;
+        EXPECT_EQ(events[0]["op"], "bad") << size;
+        EXPECT_EQ(events[0]["why"], size + " pixels, beyond the 8192 a side the renderer draws");
+    }
+}
+
+TEST_F(SdlTextureCacheTest, AnImageAtTheSizeLimitLoads) {
+    writeText(folder / "wide.png", solidPng(8192, 1, kBlue));
+    writeText(folder / "checked.png", pngClaiming(1, 1));
+    EXPECT_EQ(cache.addImage("wide.png")->width(), 8192);
+    EXPECT_FALSE(cache.addImage("checked.png")->isPlaceholder()) << "the checksum is rewritten";
+    EXPECT_THAT(assetEvents(), ::testing::IsEmpty());
+}
+
 TEST_F(SdlTextureCacheTest, ThePlaceholderIsAVisibleChecker) {
     Canvas canvas(64);
     canvas.fill(*cache.addImage("gone.png"));

@@ -61,6 +61,18 @@ std::string solidPng(int width, int height, Color4B color) {
                     std::vector<Color4B>(static_cast<std::size_t>(width * height), color));
 }
 
+std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
+    std::string png = solidPng(1, 1, kRed);
+    constexpr std::size_t kChunkType = 12, kData = 16, kDataSize = 13;
+    auto put32 = [&png](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) png[at + 3 - i] = static_cast<char>(value >> (8 * i) & 0xFF);
+    };
+    put32(kData, width);
+    put32(kData + 4, height);
+    put32(kData + kDataSize, SDL_crc32(0, png.data() + kChunkType, 4 + kDataSize));
+    return png;
+}
+
 std::string mp3Bytes() {
     const char* source = std::getenv("PB_SOURCE_DIR");
     std::filesystem::path root = source ? source : ".";

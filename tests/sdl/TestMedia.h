@@ -24,6 +24,8 @@ std::string wavBytes(int milliseconds);
 // PNG bytes of a width x height image, pixels row by row from the top.
 std::string pngBytes(int width, int height, const std::vector<Color4B>& pixels);
 std::string solidPng(int width, int height, Color4B color);
+// A one-pixel PNG whose header (with a valid checksum) claims width x height.
+std::string pngClaiming(std::uint32_t width, std::uint32_t height);
 
 // A short MP3 (a 0.25 s tone) from the test data folder.
 std::string mp3Bytes();

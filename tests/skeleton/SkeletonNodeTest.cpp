@@ -146,6 +146,21 @@ TEST_F(SkeletonNodeTest, DrawsRegionsInDrawOrderWithSlotLook) {
     EXPECT_EQ(renderer.quads[0].source, eng::Rect(130, 80, 30, 10));  // eyes moved to the back
 }
 
+TEST_F(SkeletonNodeTest, AnAtlasMissingARegionIsABadAssetAndTheRestDraws) {
+    harness.trace.clear();
+    auto node = SkeletonNode::create("puppet.json", "headless-puppet.atlas");
+    harness.scene->addChild(node);
+    auto assets = harness.trace.events("asset");
+    ASSERT_EQ(assets.size(), 1u);
+    EXPECT_EQ(assets[0]["op"], "bad");
+    EXPECT_EQ(assets[0]["file"], "headless-puppet.atlas");
+    EXPECT_EQ(assets[0]["why"], "no region for head of puppet.json");
+    EXPECT_TRUE(node->isLoaded());
+    test_support::RecordingRenderer renderer;
+    node->draw(renderer, eng::AffineTransform::identity());
+    EXPECT_EQ(renderer.quads.size(), 3u) << "every attachment but the head";
+}
+
 struct BrokenCase {
     const char* name;
     const char* json;

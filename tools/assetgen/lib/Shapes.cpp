@@ -1,22 +1,13 @@
 // Objects with no emoji of their own, drawn in the same rounded, outlined style.
 #include "tools/assetgen/lib/Draw.h"
 #include "tools/assetgen/lib/Images.h"
+#include "tools/assetgen/lib/ShapeBox.h"
 
 #include <cmath>
 #include <functional>
 #include <map>
 
 namespace assetgen {
-
-namespace {
-
-struct Box {
-    cairo_t* cr;
-    double w, h, line;
-    Rgb c;
-    double alpha;
-    const Entry& entry;  // for shapes with parameters of their own
-};
 
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_save(cr);
@@ -26,6 +17,8 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
 }
+
+namespace {
 
 // Several overlapping blobs read as one shape: the outline is stroked under the fill.
 void fillUnion(const Box& b) {
@@ -502,21 +495,40 @@ void unwrap(const Box& b) {
 
 bool drawShape(const Entry& e, cairo_t* cr, std::string& error) {
     static const std::map<std::string, std::function<void(const Box&)>> shapes = {
-        {"rect", rect},        {"oval", oval},
-        {"star", star},        {"heart", heart},
-        {"dot", dot},          {"bubble", bubble},
-        {"drop", drop},        {"cluster", cluster},
-        {"water", water},      {"pipe", pipe},
-        {"arrow", arrow},      {"note", note},
-        {"cloud", cloudShape}, {"heap", heap},
-        {"eye", eye},          {"lid", lid},
-        {"smile", smile},      {"ring", ring},
-        {"bed", bed},          {"bottle", bottle},
-        {"tub", tub},          {"shower", shower},
-        {"standup", standup},  {"lamp", lamp},
-        {"floor", planks},     {"shovel", shovel},
-        {"unwrap", unwrap},    {"mobile", mobileFrame},
-        {"pendant", pendant},  {"lamphead", lampHead},
+        {"rect", rect},
+        {"oval", oval},
+        {"star", star},
+        {"heart", heart},
+        {"dot", dot},
+        {"bubble", bubble},
+        {"drop", drop},
+        {"cluster", cluster},
+        {"water", water},
+        {"pipe", pipe},
+        {"arrow", arrow},
+        {"note", note},
+        {"cloud", cloudShape},
+        {"heap", heap},
+        {"eye", eye},
+        {"lid", lid},
+        {"smile", smile},
+        {"ring", ring},
+        {"bed", bed},
+        {"bottle", bottle},
+        {"tub", tub},
+        {"shower", shower},
+        {"standup", standup},
+        {"lamp", lamp},
+        {"floor", planks},
+        {"shovel", shovel},
+        {"unwrap", unwrap},
+        {"mobile", mobileFrame},
+        {"pendant", pendant},
+        {"lamphead", lampHead},
+        {"nosebubble", noseBubble},
+        {"powder", powderBottle},
+        {"flap", diaperFlap},
+        {"pad", diaperPad},
     };
     auto it = shapes.find(e.param("shape"));
     if (it == shapes.end()) {
