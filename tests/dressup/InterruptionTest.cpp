@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace dressup_test {
 namespace {
@@ -17,6 +18,10 @@ struct Interruption {
     // Runs with finger 0 down on the cap strip at `at`, after a move of 30 points left.
     std::function<void(DressUpRun&, eng::Vec2 at)> cut;
 };
+
+void PrintTo(const Interruption& i, std::ostream* os) {
+    *os << i.name;
+}
 
 void finishAll(DressUpRun& run) {
     for (int c : {kCap, kGoggles, kShirt, kPants, kShoes}) run.tapThumbnail(c, 1);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ struct Interruption {
     std::function<void(GiftRun&)> before;
     int firstGift;  // the gift the rest of the run starts with
 };
+
+void PrintTo(const Interruption& i, std::ostream* os) {
+    *os << i.name;
+}
 
 class AfterAnInterruption : public ::testing::TestWithParam<Interruption> {};
 
