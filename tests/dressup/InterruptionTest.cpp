@@ -69,6 +69,25 @@ const Interruption kInterruptions[] = {
 INSTANTIATE_TEST_SUITE_P(Dressup, MidDrag, ::testing::ValuesIn(kInterruptions),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Taps all over the screen from the first frame on, the corner menu's column
+// left out; afterwards the five categories still complete.
+TEST(TapsEverywhere, TheLevelStillCompletes) {
+    harness::LevelOptions options;
+    options.storedLevel = 4;
+    DressUpRun run(options);
+    for (float y = 40; y < 1024; y += 90) {
+        for (float x = 30; x < 768; x += 80) {
+            if (x < 600 || y < 650) run.tap(x, y);
+        }
+    }
+    run.waitForVoice();
+    // The last strip the taps opened slides in for a second.
+    run.wait(1.1);
+    finishAll(run);
+    EXPECT_EQ(run.storedLevelOnDisk(), 5);
+    EXPECT_EQ(run.level().wornCategoryCount(), 0) << "the counter restarts at completion";
+}
+
 TEST(Leaving, MidTaskTheBackKeyAndTheLevelListLeaveWithNothingPlaying) {
     struct Case {
         const char* what;

@@ -98,6 +98,16 @@ const Interruption kInterruptions[] = {
          run.unwrap();
      },
      2},
+    // Taps all over the screen from the first frame on, the corner menu's column left out.
+    {"TapsEverywhere",
+     [](GiftRun& run) {
+         for (float y = 40; y < 1024; y += 90) {
+             for (float x = 30; x < 768; x += 80) {
+                 if (x < 600 || y < 650) run.tap(x, y);
+             }
+         }
+     },
+     1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Gift, AfterAnInterruption, ::testing::ValuesIn(kInterruptions),

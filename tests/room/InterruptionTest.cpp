@@ -31,6 +31,21 @@ int levelSets(const RoomRun& run) {
     return n;
 }
 
+// One change per category, then the touch that completes.
+void changeEveryCategoryAndComplete(RoomRun& run) {
+    for (int c = 1; c <= kRoomCategories; ++c) {
+        SCOPED_TRACE("category " + std::to_string(c));
+        if (run.level().openCategory() != c) openCategory(run, c);
+        tapThumbnail(run, roomCategory(c).tagOf(2));
+        run.wait(1.6);
+        EXPECT_TRUE(run.level().isChanged(c));
+    }
+    run.tap(300, 650);
+    EXPECT_EQ(levelSets(run), 1);
+    ASSERT_NE(p8_setting_room, nullptr);
+    EXPECT_TRUE(p8_setting_room->isOpen());
+}
+
 class MidStripDrag : public ::testing::TestWithParam<Interruption> {};
 
 TEST_P(MidStripDrag, TheRoomStillChangesAndTheLevelStillCompletes) {
@@ -44,18 +59,7 @@ TEST_P(MidStripDrag, TheRoomStillChangesAndTheLevelStillCompletes) {
     GetParam().cut(run, {from.x - 40, from.y});
     run.wait(1);
     ASSERT_EQ(changes(run), 0) << "the cut drag changed the room";
-
-    for (int c = 1; c <= kRoomCategories; ++c) {
-        SCOPED_TRACE("category " + std::to_string(c));
-        if (run.level().openCategory() != c) openCategory(run, c);
-        tapThumbnail(run, roomCategory(c).tagOf(2));
-        run.wait(1.6);
-        EXPECT_TRUE(run.level().isChanged(c));
-    }
-    run.tap(300, 650);
-    EXPECT_EQ(levelSets(run), 1);
-    ASSERT_NE(p8_setting_room, nullptr);
-    EXPECT_TRUE(p8_setting_room->isOpen());
+    changeEveryCategoryAndComplete(run);
 }
 
 const Interruption kInterruptions[] = {
@@ -76,5 +80,21 @@ const Interruption kInterruptions[] = {
 
 INSTANTIATE_TEST_SUITE_P(Room, MidStripDrag, ::testing::ValuesIn(kInterruptions),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Taps all over the screen from the first frame on, the corner menu's column
+// left out; afterwards every category still changes and the level completes.
+TEST(RoomTapsEverywhere, TheLevelStillCompletes) {
+    harness::LevelOptions options;
+    options.storedLevel = 8;
+    RoomRun run(8, options);
+    for (float y = 40; y < 1024; y += 90) {
+        for (float x = 30; x < 768; x += 80) {
+            if (x < 600 || y < 650) run.tap(x, y);
+        }
+    }
+    // The strip the taps opened last slides in for a second.
+    run.wait(1.1);
+    changeEveryCategoryAndComplete(run);
+}
 
 }  // namespace
