@@ -1,4 +1,5 @@
-// Leaving the level stops the baby's looping sounds, whatever it is doing.
+// Leaving the level stops the baby's looping sounds, whatever it is doing,
+// including a loop begun in the second between the level-list tap and the leave.
 #include "tests/room/RoomRun.h"
 
 #include "Classes/levelscreen.h"
@@ -63,6 +64,22 @@ TEST(RoomLeaving, TheWayOutStopsTheBabysLoops) {
         EXPECT_NE(dynamic_cast<levelscreen*>(&run.layer()), nullptr);
         EXPECT_TRUE(babyLoopsAudible(run).empty());
     }
+}
+
+TEST(RoomLeaving, AClapBegunAfterTheLevelListTapStopsWithTheLevel) {
+    RoomRun run(8);
+    waitForBedStrip(run);
+    run.tap(kGear.x, kGear.y);
+    run.wait(0.5);
+    tapThumbnail(run, 202);
+    run.tap(kLevelList.x, kLevelList.y);
+    // The change lands 0.5 s after the thumbnail, and the clapping loops with it.
+    run.waitUntil([&] { return !babyLoopsAudible(run).empty(); }, 0.8, "the clap");
+    ASSERT_NE(dynamic_cast<room_decoration*>(&run.layer()), nullptr) << "left too early";
+    run.waitUntil([&] { return dynamic_cast<levelscreen*>(&run.layer()) != nullptr; }, 1.1,
+                  "the level screen");
+    run.wait(0.1);
+    EXPECT_EQ(babyLoopsAudible(run), std::vector<std::string>{});
 }
 
 }  // namespace
