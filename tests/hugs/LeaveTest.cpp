@@ -48,6 +48,22 @@ const LeaveCase kLeaveCases[] = {
      },
      Exit::LevelList, true},
     {"midStrokeByList", holdAStroke, Exit::LevelList, false},
+    {"growingByList",
+     [](HugsRun& run) {
+         run.wait(1.2);
+         eng::Vec2 end = stroke(run, kStrokeStart, {{Hugs_view::kLastFrame, kUp}});
+         run.up(end.x, end.y);
+         run.wait(1);
+     },
+     Exit::LevelList, false},
+    {"kissingByList",
+     [](HugsRun& run) {
+         run.forceRandom({2});
+         run.wait(5.2);
+         standUp(run);
+         kiss(run, 5, 0.5);
+     },
+     Exit::LevelList, true},
     {"midStrokeByBack", holdAStroke, Exit::BackKey, false},
     // The menu is hidden while the baby celebrates: only the back key leaves.
     {"celebratingWithARoll",
