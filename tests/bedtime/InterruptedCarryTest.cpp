@@ -26,23 +26,12 @@ struct CarryStep {
     void (*finish)(BedtimeRun&);
 };
 
-void reachBookStep(BedtimeRun& run) {
-    run.waitUntil([&] { return run.touchesOn(); }, 10, "touches on");
-}
-
-void reachPutAwayStep(BedtimeRun& run) {
-    bringBookToBed(run);
-    tapOpenBook(run);
-    waitForReadingEnd(run);
-}
-
 void finishFromTheBookStep(BedtimeRun& run) {
     playWholeEvening(run);
 }
 
 void finishFromThePutAwayStep(BedtimeRun& run) {
-    double dropped = putBookAway(run);
-    coverBaby(run, dropped);
+    putAwayAndCover(run);
     switchOffLamp(run);
     run.wait(11.5);
 }
@@ -98,7 +87,8 @@ TEST_P(InterruptedCarry, TheBookGoesHomeAndTheEveningEnds) {
     EXPECT_EQ(run.level().piece(Piece::CarriedBook)->getOpacity(), 0);
     EXPECT_EQ(run.level().piece(c.step->home)->getOpacity(), 255) << "the book is home";
     EXPECT_FALSE(p10_settingPannel->isHidden());
-    run.move(kCarriedTo.x + 20, kCarriedTo.y);  // the first finger, if still down, carries nothing now
+    // The first finger, if still down, carries nothing now.
+    run.move(kCarriedTo.x + 20, kCarriedTo.y);
     run.up(kCarriedTo.x + 20, kCarriedTo.y);
     EXPECT_EQ(run.level().piece(Piece::CarriedBook)->getOpacity(), 0);
 

@@ -39,11 +39,8 @@ void tapOnTheOpenBook(BedtimeRun& run) {
 }
 
 void untilTheLampStep(BedtimeRun& run) {
-    untilTheBookIsOnTheBed(run);
-    tapOpenBook(run);
-    waitForReadingEnd(run);
-    double dropped = putBookAway(run);
-    coverBaby(run, dropped);
+    reachPutAwayStep(run);
+    putAwayAndCover(run);
     run.waitUntil([&] { return run.timesPlayed("switch off the lamp .mp3") == 1; }, 1,
                   "the lamp prompt");
 }
