@@ -411,9 +411,15 @@ void phase10_SleepingView::NightAreComplate(float) {
     unscheduleAllCallbacks();
     completeLevel(kLevel);
     p10_settingPannel->tabtool();
-    // Both snores loop until here; nothing after this scene would stop them.
-    stopAllEffects();
+    // Both snores loop until here; the level's exit stops them before the level screen.
     eng::director().replaceScene(levelscreen::scene());
+}
+
+void phase10_SleepingView::onExit() {
+    // Whatever way the level is left, no loop of it plays on (the level
+    // screen and the next level stop no effects).
+    stopAllEffects();
+    eng::Layer::onExit();
 }
 
 void phase10_SleepingView::ToyOn(float) {

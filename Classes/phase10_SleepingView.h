@@ -44,6 +44,9 @@ public:
     void onTouchesEnded(const std::vector<eng::Touch*>& touches) override;
     // The system took the touch away: the carried book goes home as if dropped.
     void onTouchesCancelled(const std::vector<eng::Touch*>& touches) override;
+    // The level-list button leaves a second after its tap, time enough for the
+    // crying, the reading or the snoring to start a loop: it ends with the level.
+    void onExit() override;
 
     // The steps and their timers.
     void p10_allVocal(float dt = 0);

@@ -19,16 +19,6 @@ struct StepCase {
     Piece home;  // the picture that comes back when the carried book goes
 };
 
-void reachBookStep(BedtimeRun& run) {
-    run.waitUntil([&] { return run.touchesOn(); }, 10, "touches on");
-}
-
-void reachPutAwayStep(BedtimeRun& run) {
-    bringBookToBed(run);
-    tapOpenBook(run);
-    waitForReadingEnd(run);
-}
-
 eng::Vec2 downOn(BedtimeRun& run, Piece piece, float v) {
     eng::Vec2 at = inside(run.level().piece(piece), 0.5f, v);
     run.down(at.x, at.y);

@@ -74,8 +74,12 @@ std::vector<eng::Json> soundAndMusicFrom(const BedtimeRun& run, double from) {
     return found;
 }
 
-double pickUpBook(BedtimeRun& run) {
+void reachBookStep(BedtimeRun& run) {
     run.waitUntil([&] { return run.touchesOn(); }, 10, "touches on");
+}
+
+double pickUpBook(BedtimeRun& run) {
+    reachBookStep(run);
     // The lower middle of the closed book is inside its grab zone on every window.
     eng::Vec2 at = inside(run.level().piece(Piece::ClosedBook), 0.5f, 0.25f);
     run.down(at.x, at.y);
@@ -126,12 +130,20 @@ double switchOffLamp(BedtimeRun& run) {
     return run.now() - 2 * kFrame;
 }
 
-double playUntilNight(BedtimeRun& run) {
+void reachPutAwayStep(BedtimeRun& run) {
     bringBookToBed(run);
     tapOpenBook(run);
     waitForReadingEnd(run);
+}
+
+void putAwayAndCover(BedtimeRun& run) {
     double dropped = putBookAway(run);
     coverBaby(run, dropped);
+}
+
+double playUntilNight(BedtimeRun& run) {
+    reachPutAwayStep(run);
+    putAwayAndCover(run);
     return switchOffLamp(run);
 }
 

@@ -42,6 +42,13 @@ std::vector<eng::Json> eventsBetween(const BedtimeRun& run, std::string_view ev,
 // Sound and music events together, in trace order, from `from` on.
 std::vector<eng::Json> soundAndMusicFrom(const BedtimeRun& run, double from);
 
+// Waits until the level takes touches (6 s after the build).
+void reachBookStep(BedtimeRun& run);
+// The book brought and read to the end: the closed book can be put away.
+void reachPutAwayStep(BedtimeRun& run);
+// The closed book put away and the baby covered (the lamp prompt follows).
+void putAwayAndCover(BedtimeRun& run);
+
 // The steps of the evening. Each waits for what it needs and returns the game
 // time of the frame that handled its last touch.
 double pickUpBook(BedtimeRun& run);
