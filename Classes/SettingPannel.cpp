@@ -197,6 +197,9 @@ void SettingPannel::startTitleMusic() {
 
 void SettingPannel::back_scene_replace_level(float) {
     unscheduleAllCallbacks();
+    // The level ran on for the second since the tap: a loop it started
+    // meanwhile (a cry, a clap, an eye roll) must not play on over the level screen.
+    eng::audio().stopAllEffects();
     eng::director().replaceScene(levelscreen::scene());
     eng::audio().stopBackgroundMusic();
     startTitleMusic();

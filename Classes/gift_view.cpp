@@ -349,14 +349,6 @@ void gift_view::onTouchesCancelled(const std::vector<eng::Touch*>& touches) {
     onTouchesEnded(touches);
 }
 
-void gift_view::onExit() {
-    // The level-list button leaves a second after its tap, so a cry, an eye
-    // roll or the clapping may have started meanwhile; their loops would
-    // otherwise play on over the level screen.
-    eng::audio().stopAllEffects();
-    eng::Layer::onExit();
-}
-
 void gift_view::release() {
     playEffect(kPutSound);
     settingPannel_->viewPannel();

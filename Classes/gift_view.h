@@ -41,8 +41,6 @@ public:
     void onTouchesEnded(const std::vector<eng::Touch*>& touches) override;
     // The system took the touch away: a dragged packet must not stay stuck.
     void onTouchesCancelled(const std::vector<eng::Touch*>& touches) override;
-    // Leaving by the corner menu: no loop of the level plays on.
-    void onExit() override;
 
     // Scheduled callbacks of the gift play.
     void p6_create_dumy_gift(float dt = 0);

@@ -340,13 +340,6 @@ void room_decoration::onTouchesCancelled(const std::vector<eng::Touch*>& touches
     onTouchesEnded(touches);
 }
 
-void room_decoration::onExit() {
-    // The level-list button leaves a second after its tap; a change landing in
-    // that second starts the clapping loops, which would play on over the level screen.
-    eng::audio().stopAllEffects();
-    eng::Layer::onExit();
-}
-
 void room_decoration::completeIfAllChanged() {
     if (changedCount_ < kRoomCategories) return;
     // The app core flushes at the next scene change, on going to the background and at exit.

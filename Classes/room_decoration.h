@@ -108,8 +108,6 @@ public:
     void onTouchesEnded(const std::vector<eng::Touch*>& touches) override;
     // The system took the touch away: treated as its end.
     void onTouchesCancelled(const std::vector<eng::Touch*>& touches) override;
-    // Leaving: a clap or eye roll started after the level-list tap stops too.
-    void onExit() override;
 
     // State, for tests and the screenshot tool.
     int categoryToOpen() const { return categoryToOpen_; }
