@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace bath_test {
 namespace {
 
@@ -49,6 +51,79 @@ TEST(BathBadInput, CancelledStrokesStopTheirSounds) {
         run.cancel(c.move.x, c.move.y);
         EXPECT_TRUE(run.stopped(ids[0]));
         EXPECT_EQ(run.level().heldTool(), Bath_View::Tool::None);
+    }
+}
+
+// Every tool a child can carry, cut off by the app leaving the foreground in
+// the middle of its drag: it goes home, nothing stays held or sounding, and the
+// same tool picks up and works again.
+TEST(BathBadInput, EveryToolCutOffMidDragGoesHomeAndWorksAgain) {
+    struct Case {
+        const char* tool;
+        eng::Sprite* BathLayout::*sprite;
+        eng::Vec2 home;
+        eng::Vec2 over;  // where the drag goes
+        std::function<int(const Bath_View&)> grab;
+        std::function<int(const Bath_View&)> progress;  // a count that must survive
+    };
+    const Case cases[] = {
+        {"shampoo", &BathLayout::shampoo, BathLayout::kShampooHome, {300, 300},
+         [](const Bath_View& v) { return v.grabs().shampoo; },
+         nullptr},  // no count: it is placed or not
+        {"green", &BathLayout::green, BathLayout::kGreenHome, {300, 350},
+         [](const Bath_View& v) { return v.bottle(Bath_View::Green).grab; },
+         [](const Bath_View& v) { return v.bottle(Bath_View::Green).pours; }},
+        {"sponge", &BathLayout::sponge, BathLayout::kSpongeHome, {280, 200},
+         [](const Bath_View& v) { return v.grabs().sponge; },
+         [](const Bath_View& v) { return v.leftLeg().scrubs; }},
+        {"towel", &BathLayout::towel, BathLayout::kTowelHome, {0, 0},
+         [](const Bath_View& v) { return v.grabs().towel; },
+         [](const Bath_View& v) { return v.counters().towelWipe; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        BathRun run;
+        run.waitForTouches();
+        const bool towel = c.sprite == &BathLayout::towel;
+        if (towel) {
+            run.showerFace(20);
+            run.waitUntil([&run] { return run.level().towelEnabled(); }, 3, "the towel comes on");
+        }
+        eng::Sprite* tool = run.layout().*c.sprite;
+        eng::Vec2 over = c.over;
+        if (towel) {
+            eng::Vec2 face = run.shownAt(run.level().boneSprites().faceDrops());
+            over = {face.x, face.y - 100};
+        }
+        run.hold(tool);
+        ASSERT_EQ(c.grab(run.level()), 1);
+        run.rub(over, 3);
+        const int progress = c.progress ? c.progress(run.level()) : 1;
+        ASSERT_GT(progress, 0) << "the drag did not reach its target";
+        ASSERT_GT(run.designPosition(tool).distance(c.home), 20) << "the tool did not move";
+        run.background();
+        const int towelSounds = run.timesPlayed("towel drag.mp3");
+        run.wait(2);
+        run.foreground();
+        run.wait(1);
+        EXPECT_EQ(c.grab(run.level()), 0);
+        EXPECT_EQ(run.level().heldTool(), Bath_View::Tool::None);
+        EXPECT_NEAR(run.designPosition(tool).x, c.home.x, 0.01);
+        EXPECT_NEAR(run.designPosition(tool).y, c.home.y, 0.01);
+        EXPECT_EQ(run.timesPlayed("towel drag.mp3"), towelSounds) << "the towel sound ran on";
+        if (c.progress) {
+            EXPECT_EQ(c.progress(run.level()), progress) << "the count was lost";
+        }
+        // The same tool works again.
+        run.waitForTouches();
+        run.hold(tool);
+        EXPECT_EQ(c.grab(run.level()), 1);
+        run.rub(over, 3);
+        if (c.progress) {
+            EXPECT_GT(c.progress(run.level()), progress);
+        }
+        EXPECT_GT(run.designPosition(tool).distance(c.home), 20);
+        run.lift();
     }
 }
 
