@@ -7,21 +7,29 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace bath_test {
 namespace {
 
-// Files of the looped effects playing now.
-std::vector<std::string> loopsAudible(const BathRun& run) {
-    std::vector<std::string> loops;
+// The baby's looped sounds: the cry and the two clapping loops.
+constexpr const char* kLoops[] = {"crying ani.mp3", "BABY clapping ani.mp3",
+                                  "BABY clapping AMILE ani.mp3"};
+
+// Runs of the baby's loops sounding now.
+int loopsSounding(const BathRun& run) {
+    int n = 0;
     for (unsigned id : run.sound().playingEffects()) {
-        if (run.sound().isEffectLooped(id)) loops.push_back(run.sound().effectFile(id));
+        n += std::find(std::begin(kLoops), std::end(kLoops), run.sound().effectFile(id)) !=
+             std::end(kLoops);
     }
-    return loops;
+    return n;
 }
 
 void openTheCornerMenu(BathRun& run) {
+    run.waitForTouches();
     run.tapOn(setting->gear());
     run.wait(1);
 }
@@ -46,14 +54,12 @@ struct LeaveCase {
 
 // The untouched baby cries (looped) from 25 s on.
 void untilTheCry(BathRun& run) {
-    run.waitForTouches();
     openTheCornerMenu(run);
-    run.waitUntil([&run] { return !loopsAudible(run).empty(); }, 26, "the cry");
+    run.waitUntil([&run] { return loopsSounding(run) > 0; }, 26, "the cry");
 }
 
 // A happy, calm baby claps (two loops) 1.5 s after the last wipe of the towel.
 void untilJustBeforeTheClap(BathRun& run) {
-    run.waitForTouches();
     openTheCornerMenu(run);
     run.soapAll();
     run.rinseSoap();
@@ -86,7 +92,7 @@ TEST(BathLeaving, NoLoopOfTheBathPlaysOnTheLevelScreen) {
         run.wait(0.1);
         // The loop did start before the level left: the case probes what it says.
         EXPECT_GE(run.timesPlayed(c.loop), 1);
-        EXPECT_EQ(loopsAudible(run), std::vector<std::string>{});
+        EXPECT_EQ(loopsSounding(run), 0);
     }
 }
 

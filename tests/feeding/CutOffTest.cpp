@@ -21,6 +21,16 @@ void cutOff(FeedingRun& run, const eng::Node* node) {
     run.wait(0.6);
 }
 
+// From where the popup is now (after `stirred` or not), the rest of the shake:
+// done when the level took it.
+bool finishTheShake(FeedingRun& run, int cutOff, bool stirred) {
+    if (run.milkShake()->isCarrying(cutOff)) return false;
+    if (!stirred) run.stir();
+    run.whip();
+    run.wait(1.7 + 2.7);
+    return run.level().isDone(Task::MilkShake);
+}
+
 struct CutCase {
     const char* what;
     // Brings the run to where the thing can be used.
@@ -87,13 +97,7 @@ const CutCase kCases[] = {
          run.addRecipe();
      },
      [](FeedingRun& run) { return run.milkShake()->buttonOf(MilkShake::kSpoon); },
-     [](FeedingRun& run) {
-         if (run.milkShake()->isCarrying(MilkShake::kSpoon)) return false;
-         run.stir();
-         run.whip();
-         run.wait(1.7 + 2.7);
-         return run.level().isDone(Task::MilkShake);
-     }},
+     [](FeedingRun& run) { return finishTheShake(run, MilkShake::kSpoon, false); }},
     {"the whipper",
      [](FeedingRun& run) {
          run.openMilkShake();
@@ -102,12 +106,7 @@ const CutCase kCases[] = {
          run.stir();
      },
      [](FeedingRun& run) { return run.milkShake()->buttonOf(MilkShake::kWhipper); },
-     [](FeedingRun& run) {
-         if (run.milkShake()->isCarrying(MilkShake::kWhipper)) return false;
-         run.whip();
-         run.wait(1.7 + 2.7);
-         return run.level().isDone(Task::MilkShake);
-     }},
+     [](FeedingRun& run) { return finishTheShake(run, MilkShake::kWhipper, true); }},
 };
 
 TEST(FeedingCutOff, EveryButtonAndThingWorksAfterItsTouchWasCutOff) {

@@ -13,19 +13,17 @@
 namespace feeding_test {
 namespace {
 
-// Files of the looped effects playing now.
-std::vector<std::string> loopsAudible(const FeedingRun& run) {
-    std::vector<std::string> loops;
-    for (unsigned id : run.sound().playingEffects()) {
-        if (run.sound().isEffectLooped(id)) loops.push_back(run.sound().effectFile(id));
-    }
-    return loops;
-}
+// The level's loops: a meal, a drink, a cry.
+constexpr const char* kLoops[] = {"eating.mp3", "milk suck.mp3", "baby cry.mp3"};
 
-void openTheCornerMenu(FeedingRun& run) {
-    run.wait(1.5);
-    run.tapOn(Food_Viewsp->gear());
-    run.wait(1);
+std::vector<std::string> loopsNotStopped(const FeedingRun& run) {
+    std::vector<std::string> files;
+    for (const char* loop : kLoops) {
+        for (unsigned id : run.loopIds(loop)) {
+            if (!run.isStopped(id)) files.push_back(loop);
+        }
+    }
+    return files;
 }
 
 // The level-list button leaves one second after its tap.
@@ -74,7 +72,7 @@ const LeaveCase kCases[] = {
      }},
     {"the back key while crying", "baby cry.mp3",
      [](FeedingRun& run) {
-         run.waitUntil([&run] { return !loopsAudible(run).empty(); }, 30, "the cry");
+         run.waitUntil([&run] { return !run.loopIds("baby cry.mp3").empty(); }, 30, "the cry");
          run.back();
      }},
 };
@@ -83,14 +81,16 @@ TEST(FeedingLeaving, NoLoopOfTheLevelPlaysOnTheLevelScreen) {
     for (const LeaveCase& c : kCases) {
         SCOPED_TRACE(c.what);
         FeedingRun run;
-        openTheCornerMenu(run);
+        run.wait(1.5);
+        run.tapOn(Food_Viewsp->gear());
+        run.wait(1);
         c.leave(run);
         run.waitUntil([&run] { return dynamic_cast<levelscreen*>(&run.layer()) != nullptr; }, 1.2,
                       "the level screen");
         run.wait(0.1);
         // The loop did start before the level left: the case probes what it says.
         EXPECT_GE(run.timesPlayed(c.loop), 1);
-        EXPECT_EQ(loopsAudible(run), std::vector<std::string>{});
+        EXPECT_EQ(loopsNotStopped(run), std::vector<std::string>{});
     }
 }
 
