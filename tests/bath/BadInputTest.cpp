@@ -67,16 +67,28 @@ TEST(BathBadInput, EveryToolCutOffMidDragGoesHomeAndWorksAgain) {
         std::function<int(const Bath_View&)> progress;  // a count that must survive
     };
     const Case cases[] = {
-        {"shampoo", &BathLayout::shampoo, BathLayout::kShampooHome, {300, 300},
+        {"shampoo",
+         &BathLayout::shampoo,
+         BathLayout::kShampooHome,
+         {300, 300},
          [](const Bath_View& v) { return v.grabs().shampoo; },
          nullptr},  // no count: it is placed or not
-        {"green", &BathLayout::green, BathLayout::kGreenHome, {300, 350},
+        {"green",
+         &BathLayout::green,
+         BathLayout::kGreenHome,
+         {300, 350},
          [](const Bath_View& v) { return v.bottle(Bath_View::Green).grab; },
          [](const Bath_View& v) { return v.bottle(Bath_View::Green).pours; }},
-        {"sponge", &BathLayout::sponge, BathLayout::kSpongeHome, {280, 200},
+        {"sponge",
+         &BathLayout::sponge,
+         BathLayout::kSpongeHome,
+         {280, 200},
          [](const Bath_View& v) { return v.grabs().sponge; },
          [](const Bath_View& v) { return v.leftLeg().scrubs; }},
-        {"towel", &BathLayout::towel, BathLayout::kTowelHome, {0, 0},
+        {"towel",
+         &BathLayout::towel,
+         BathLayout::kTowelHome,
+         {0, 0},
          [](const Bath_View& v) { return v.grabs().towel; },
          [](const Bath_View& v) { return v.counters().towelWipe; }},
     };
