@@ -242,6 +242,12 @@ void Bath_View::tryHeadRubZone(Vec2 point) {
 void Bath_View::tryTap(Vec2 point, const eng::Sprite* tap, bool enabled, bool mayOpen,
                        void (Bath_View::*open)(), void (Bath_View::*close)()) {
     if (!enabled || !tap->boundingBox().containsPoint(point)) return;
+    // The tap's lock swallows the end of this touch and of any other finger's
+    // lifted meanwhile, so the tools a finger carries are let go now (a
+    // pouring bottle would otherwise drip on with nobody holding it); the
+    // tap's own lock, not the release's shorter one, ends the wait.
+    releaseCarried();
+    unschedule(&Bath_View::set_Touch_True);
     (this->*(mayOpen ? open : close))();
 }
 
@@ -788,6 +794,10 @@ void Bath_View::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
     hideHand();
     checkCompletion();
     if (towelEnabled_) layout_.towel->setOpacity(255);
+    releaseCarried();
+}
+
+void Bath_View::releaseCarried() {
     if (grabs_.shampoo == 1) releaseShampoo();
     if (grabs_.soap == 1) releaseSoap();
     if (grabs_.towel == 1) releaseTowel();

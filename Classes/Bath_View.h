@@ -210,6 +210,8 @@ private:
     void releaseShower();
     void releaseBottle(Colour c);
     void releaseSponge();
+    // Every tool whose marker is 1 goes home.
+    void releaseCarried();
 
     // The expression reset at a touch while crying or eyes rolling.
     void calmBaby(bool moving);

@@ -139,6 +139,38 @@ TEST(BathBadInput, EveryToolCutOffMidDragGoesHomeAndWorksAgain) {
     }
 }
 
+// A second finger taps a tap while the first pours: the tap's lock swallows
+// the first finger's lift, so the bottle must not stay up dripping on its own.
+TEST(BathBadInput, ATapTappedWhileABottlePoursSendsTheBottleHome) {
+    struct Case {
+        const char* tap;
+        eng::Sprite* BathLayout::*sprite;
+    };
+    for (Case c : {Case{"cold", &BathLayout::coldTap}, Case{"hot", &BathLayout::hotTap}}) {
+        SCOPED_TRACE(c.tap);
+        BathRun run;
+        run.waitForTouches();
+        run.keepPouring(Bath_View::Pink, 10);
+        const eng::Vec2 tap = run.centre(run.layout().*c.sprite);
+        run.down(tap.x, tap.y, 1);
+        ASSERT_TRUE(run.level().marks().waterUsed) << "the tap did not open";
+        run.up(tap.x, tap.y, 1);
+        run.lift(0);  // lost to the tap's lock
+        run.wait(0.6);
+        EXPECT_FALSE(run.touchesOn()) << "the tap's lock was cut short";
+        const int drops = run.timesPlayed("color Drop.mp3");
+        run.wait(5);
+        EXPECT_EQ(run.timesPlayed("color Drop.mp3"), drops) << "the drops ran on";
+        EXPECT_EQ(run.level().bottle(Bath_View::Pink).grab, 0);
+        EXPECT_EQ(run.level().bottle(Bath_View::Pink).pours, 10);
+        EXPECT_NEAR(run.designPosition(run.layout().pink).x, BathLayout::kPinkHome.x, 0.01);
+        ASSERT_TRUE(run.touchesOn());
+        run.keepPouring(Bath_View::Pink, 5);
+        EXPECT_EQ(run.level().bottle(Bath_View::Pink).pours, 15);
+        run.lift();
+    }
+}
+
 TEST(BathBadInput, SecondFingerTakesTheToolAndEitherLiftReleasesBoth) {
     BathRun run;
     run.waitForTouches();
