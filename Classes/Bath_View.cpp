@@ -11,7 +11,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/director/DesignCanvas.h"
+#include "engine/director/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/particles/ParticleNode.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -242,12 +244,6 @@ void Bath_View::tryHeadRubZone(Vec2 point) {
 void Bath_View::tryTap(Vec2 point, const eng::Sprite* tap, bool enabled, bool mayOpen,
                        void (Bath_View::*open)(), void (Bath_View::*close)()) {
     if (!enabled || !tap->boundingBox().containsPoint(point)) return;
-    // The tap's lock swallows the end of this touch and of any other finger's
-    // lifted meanwhile, so the tools a finger carries are let go now (a
-    // pouring bottle would otherwise drip on with nobody holding it); the
-    // tap's own lock, not the release's shorter one, ends the wait.
-    releaseCarried();
-    unschedule(&Bath_View::set_Touch_True);
     (this->*(mayOpen ? open : close))();
 }
 
@@ -894,11 +890,19 @@ void Bath_View::releaseSponge() {
 
 void Bath_View::set_touch_true_this(float) {
     setTouchEnabled(true);
+    letGoUnheld();
 }
 
 void Bath_View::set_Touch_True(float) {
     setTouchEnabled(true);
     stop(ids_.shampooPrompt);
+    letGoUnheld();
+}
+
+void Bath_View::letGoUnheld() {
+    // A lock swallows the lift of every finger that left meanwhile; with none
+    // left on the glass nothing stays carried (a pouring bottle would drip on).
+    if (eng::touchDispatcher().heldFingers().empty()) releaseCarried();
 }
 
 void Bath_View::water_pour_sound(float) {

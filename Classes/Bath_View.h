@@ -212,6 +212,7 @@ private:
     void releaseSponge();
     // Every tool whose marker is 1 goes home.
     void releaseCarried();
+    void letGoUnheld();
 
     // The expression reset at a touch while crying or eyes rolling.
     void calmBaby(bool moving);

@@ -139,36 +139,69 @@ TEST(BathBadInput, EveryToolCutOffMidDragGoesHomeAndWorksAgain) {
     }
 }
 
-// A second finger taps a tap while the first pours: the tap's lock swallows
-// the first finger's lift, so the bottle must not stay up dripping on its own.
-TEST(BathBadInput, ATapTappedWhileABottlePoursSendsTheBottleHome) {
+// While the first finger pours, a second one does something that locks
+// touches; the lock swallows both lifts, yet the bottle must not stay up
+// dripping on its own once the lock ends.
+TEST(BathBadInput, ALockThatSwallowsTheLiftsLeavesNoBottlePouring) {
     struct Case {
-        const char* tap;
-        eng::Sprite* BathLayout::*sprite;
+        const char* what;
+        std::function<void(BathRun&)> secondFinger;  // ends with touches locked
     };
-    for (Case c : {Case{"cold", &BathLayout::coldTap}, Case{"hot", &BathLayout::hotTap}}) {
-        SCOPED_TRACE(c.tap);
+    auto tapWithSecondFinger = [](eng::Sprite* BathLayout::*tap) {
+        return [tap](BathRun& run) {
+            const eng::Vec2 at = run.centre(run.layout().*tap);
+            run.down(at.x, at.y, 1);
+            run.up(at.x, at.y, 1);
+        };
+    };
+    const Case cases[] = {
+        {"the cold tap", tapWithSecondFinger(&BathLayout::coldTap)},
+        {"the hot tap", tapWithSecondFinger(&BathLayout::hotTap)},
+        {"the shampoo placed",
+         [](BathRun& run) {
+             run.hold(run.layout().shampoo, 1);
+             run.moveTo({500, 600}, 1);
+             ASSERT_EQ(run.level().grabs().shampoo, 2) << "not placed";
+             run.lift(1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         BathRun run;
         run.waitForTouches();
         run.keepPouring(Bath_View::Pink, 10);
-        const eng::Vec2 tap = run.centre(run.layout().*c.sprite);
-        run.down(tap.x, tap.y, 1);
-        ASSERT_TRUE(run.level().marks().waterUsed) << "the tap did not open";
-        run.up(tap.x, tap.y, 1);
-        run.lift(0);  // lost to the tap's lock
-        run.wait(0.6);
-        EXPECT_FALSE(run.touchesOn()) << "the tap's lock was cut short";
+        c.secondFinger(run);
+        ASSERT_FALSE(run.touchesOn());
+        run.lift(0);  // lost to the lock
+        run.waitForTouches();
+        run.wait(0.1);
         const int drops = run.timesPlayed("color Drop.mp3");
         run.wait(5);
         EXPECT_EQ(run.timesPlayed("color Drop.mp3"), drops) << "the drops ran on";
         EXPECT_EQ(run.level().bottle(Bath_View::Pink).grab, 0);
         EXPECT_EQ(run.level().bottle(Bath_View::Pink).pours, 10);
         EXPECT_NEAR(run.designPosition(run.layout().pink).x, BathLayout::kPinkHome.x, 0.01);
-        ASSERT_TRUE(run.touchesOn());
         run.keepPouring(Bath_View::Pink, 5);
         EXPECT_EQ(run.level().bottle(Bath_View::Pink).pours, 15);
         run.lift();
     }
+}
+
+// A finger still down when the lock ends keeps its tool, and its lift lets go.
+TEST(BathBadInput, AFingerStillDownWhenTheLockEndsKeepsItsBottle) {
+    BathRun run;
+    run.waitForTouches();
+    run.keepPouring(Bath_View::Pink, 10);
+    const eng::Vec2 cold = run.centre(run.layout().coldTap);
+    run.down(cold.x, cold.y, 1);
+    run.up(cold.x, cold.y, 1);
+    run.waitForTouches();
+    run.wait(0.5);
+    EXPECT_EQ(run.level().bottle(Bath_View::Pink).grab, 1);
+    run.rub({300, 350}, 5);
+    EXPECT_EQ(run.level().bottle(Bath_View::Pink).pours, 15);
+    run.lift();
+    EXPECT_EQ(run.level().bottle(Bath_View::Pink).grab, 0);
 }
 
 TEST(BathBadInput, SecondFingerTakesTheToolAndEitherLiftReleasesBoth) {
