@@ -11,7 +11,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/director/DesignCanvas.h"
+#include "engine/director/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/particles/ParticleNode.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -788,6 +790,10 @@ void Bath_View::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
     hideHand();
     checkCompletion();
     if (towelEnabled_) layout_.towel->setOpacity(255);
+    releaseCarried();
+}
+
+void Bath_View::releaseCarried() {
     if (grabs_.shampoo == 1) releaseShampoo();
     if (grabs_.soap == 1) releaseSoap();
     if (grabs_.towel == 1) releaseTowel();
@@ -799,6 +805,11 @@ void Bath_View::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
 
 void Bath_View::onTouchesCancelled(const std::vector<eng::Touch*>& touches) {
     onTouchesEnded(touches);
+}
+
+void Bath_View::onExit() {
+    pause_all_animation_sound();
+    eng::Layer::onExit();
 }
 
 void Bath_View::letGo(int& grab) {
@@ -879,11 +890,19 @@ void Bath_View::releaseSponge() {
 
 void Bath_View::set_touch_true_this(float) {
     setTouchEnabled(true);
+    letGoUnheld();
 }
 
 void Bath_View::set_Touch_True(float) {
     setTouchEnabled(true);
     stop(ids_.shampooPrompt);
+    letGoUnheld();
+}
+
+void Bath_View::letGoUnheld() {
+    // A lock swallows the lift of every finger that left meanwhile; with none
+    // left on the glass nothing stays carried (a pouring bottle would drip on).
+    if (eng::touchDispatcher().heldFingers().empty()) releaseCarried();
 }
 
 void Bath_View::water_pour_sound(float) {

@@ -123,6 +123,33 @@ TEST(BathCompletion, EveryOrderTheGatesAllowCompletes) {
     }
 }
 
+// A child taps all over the screen first (taps, tools, the octopus, the baby):
+// every state that leaves must still lead to the end.
+TEST(BathCompletion, TapsAllOverTheScreenFirstStillLeaveTheLevelFinishable) {
+    BathRun run;
+    run.waitForTouches();
+    for (float y = 40; y < 1024; y += 70) {
+        for (float x = 30; x < 768; x += 70) {
+            if (x > 600 && y > 780) continue;  // the corner menu: leaving is another test
+            run.tap(x, y);
+            run.waitForTouches();
+        }
+    }
+    // The taps reached the taps, the tools and the toy.
+    ASSERT_GE(run.timesPlayed("Tap_On.mp3"), 1);
+    ASSERT_GE(run.timesPlayed("ui_Other button.mp3"), 3);
+    ASSERT_GE(run.timesPlayed("toy bubble.mp3"), 1);
+    EXPECT_EQ(run.level().heldTool(), Bath_View::Tool::None);
+    // Whatever tap was left open is closed again.
+    if (run.level().taps().hotRunning) run.tapHot();
+    if (!run.level().taps().coldMayOpen) run.tapCold();
+    ASSERT_TRUE(run.level().taps().coldEnabled && run.level().taps().hotEnabled);
+    doAll(run, kTowelLast);
+    run.tapNowhere();
+    run.wait(1.5);
+    EXPECT_EQ(fullScreenBursts(run).size(), 1u) << marksLine(run.level().marks());
+}
+
 TEST(BathCompletion, ElevenTasksWithoutTheTowelNeverComplete) {
     BathRun run;
     doAll(run, {Task::Water, Task::Pink, Task::Legs, Task::Soap, Task::SoapRinse, Task::Shampoo});

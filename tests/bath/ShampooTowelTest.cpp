@@ -37,6 +37,29 @@ TEST(BathShampoo, PlacedBottleIsDimAndOutOfReachUntilTheRinseEnds) {
     EXPECT_EQ(run.level().grabs().shampoo, 1);
 }
 
+// The towel task's end frees the placed bottle too, with no rinse at all.
+TEST(BathShampoo, PlacedBottleComesBackAtTheTowelTaskEnd) {
+    BathRun run;
+    run.waitForTouches();
+    run.placeShampoo();
+    run.wait(3.5);
+    eng::Sprite* bottle = run.layout().shampoo;
+    ASSERT_EQ(bottle->getOpacity(), 160);
+    ASSERT_FALSE(run.level().shampooEnabled());
+    run.showerFace(20);
+    run.waitUntil([&run] { return run.level().towelEnabled(); }, 3, "the towel comes on");
+    EXPECT_FALSE(run.level().shampooEnabled()) << "freed before the towel task ended";
+    run.wipeFace(150);
+    ASSERT_TRUE(run.level().marks().faceWiped);
+    EXPECT_FALSE(run.level().marks().shampooRinsed);
+    EXPECT_EQ(bottle->getOpacity(), 255);
+    EXPECT_TRUE(run.level().shampooEnabled());
+    run.hold(bottle);
+    EXPECT_EQ(run.level().grabs().shampoo, 1);
+    EXPECT_EQ(run.level().heldTool(), Bath_View::Tool::Shampoo);
+    run.lift();
+}
+
 TEST(BathShampoo, FiftyRubsMakeTheFoam) {
     BathRun run;
     run.waitForTouches();

@@ -64,6 +64,41 @@ TEST(FeedingBadInput, ACarriedSweetCutOffGlidesBackAndCanBeAddedAfter) {
     EXPECT_FALSE(popup->isNeeded(sweet));
 }
 
+// Two fingers on two animals at once, and two on the big balloon: one animal
+// is made, the popup closes and nothing of it stays over the level.
+TEST(FeedingBadInput, TwoFingersInTheBalloonPopupMakeOneAnimal) {
+    FeedingRun run;
+    run.openBalloonPopup();
+    Animal_Toy* popup = run.animalToy();
+    const eng::Vec2 a = run.designCentre(popup->animalButton(1));
+    const eng::Vec2 b = run.designCentre(popup->animalButton(2));
+    run.down(a.x, a.y, 0);
+    run.down(b.x, b.y, 1);
+    run.up(b.x, b.y, 1);
+    run.up(a.x, a.y, 0);
+    run.wait(2.3);
+    ASSERT_NE(popup->bigBalloon(), nullptr);
+    const int chosen = WhichBallon;
+    EXPECT_TRUE(chosen == 1 || chosen == 2) << chosen;
+    // One big balloon, of one of the two animals.
+    EXPECT_EQ(run.nodesShowing("FV_Animal1_anim_0.png").size() +
+                  run.nodesShowing("FV_Animal2_anim_0.png").size(),
+              1u);
+    for (int i = 0; i < 4; ++i) {
+        const eng::Vec2 big = run.designCentre(run.animalToy()->bigBalloon());
+        run.down(big.x, big.y, 0);
+        run.down(big.x + 5, big.y + 5, 1);
+        run.up(big.x + 5, big.y + 5, 1);
+        run.up(big.x, big.y, 0);
+        run.wait(1.1);
+    }
+    run.wait(1.1);
+    EXPECT_EQ(run.animalToy(), nullptr);
+    EXPECT_TRUE(run.level().isDone(Task::Balloon));
+    EXPECT_EQ(run.level().balloon()->imageName(), "Ballon" + std::to_string(chosen) + ".png");
+    EXPECT_TRUE(run.level().mainButton(kBibButton)->isEnabled());
+}
+
 TEST(FeedingBadInput, ASecondFingerLiftedPutsTheTissueBack) {
     FeedingRun run;
     run.takeTissue();

@@ -105,6 +105,68 @@ TEST(FeedingCompletion, AStoredHigherLevelStays) {
     EXPECT_EQ(run.storedLevelOnDisk(), 7);
 }
 
+// Whatever the taps left open is finished or closed, as a child would.
+void finishWhatIsOpen(FeedingRun& run) {
+    run.wait(3);
+    if (run.animalToy()) {
+        if (!run.animalToy()->bigBalloon()) run.pickAnimal(0);
+        for (int i = 0; i < 5 && run.animalToy(); ++i) run.twist();
+        run.wait(1.1);
+    }
+    if (MilkShake* popup = run.milkShake()) {
+        if (popup->isNeeded(MilkShake::kMilk)) run.pourMilk();
+        for (int sweet : popup->recipe()) {
+            if (popup->isNeeded(sweet)) {
+                run.dropInCup(sweet);
+                run.wait(0.6);
+            }
+        }
+        run.stir();
+        run.whip();
+        run.wait(1.7 + 2.7);
+    }
+    if (run.level().getChildByTag(Food_View::kBibListTag) ||
+        run.level().getChildByTag(Food_View::kFoodListTag)) {
+        run.closeList();
+    }
+}
+
+// A child taps all over the screen first (buttons, lists, popups, the baby):
+// every state that leaves must still lead to the end.
+TEST(FeedingCompletion, TapsAllOverTheScreenFirstStillLeaveTheLevelFinishable) {
+    // Upwards the milkshake button comes first, downwards the balloon button.
+    struct Sweep {
+        float shift;
+        bool downwards;
+    };
+    for (Sweep sweep : {Sweep{0, false}, Sweep{20, true}, Sweep{40, true}}) {
+        SCOPED_TRACE(sweep.shift);
+        FeedingRun run;
+        for (int row = 0; row < 17; ++row) {
+            const float y =
+                sweep.downwards ? 1000 - sweep.shift - 60.0f * row : 40 + sweep.shift + 60.0f * row;
+            for (float x = 30 + sweep.shift; x < 768; x += 60) {
+                if (x > 600 && y > 780) continue;  // the corner menu: leaving is another test
+                run.tap(x, y);
+                run.wait(0.3);
+            }
+        }
+        ASSERT_GE(run.timesPlayed("tap button.mp3"), 3) << "the taps reached no button";
+        finishWhatIsOpen(run);
+        ASSERT_EQ(run.milkShake(), nullptr);
+        ASSERT_EQ(run.animalToy(), nullptr);
+        run.waitUntil([&run] { return run.level().mainButton(kBibButton)->isEnabled(); }, 3,
+                      "the main buttons");
+        for (Task task :
+             {Task::Balloon, Task::Bib, Task::MilkShake, Task::Milk, Task::Food, Task::Face}) {
+            if (!run.level().isDone(task)) run.doTasks({task});
+        }
+        run.wait(1.2);
+        EXPECT_EQ(run.particlesAt(kDone, kDoneAt), 1);
+        EXPECT_EQ(run.storedLevelOnDisk(), 6);
+    }
+}
+
 // Every hit zone, list band and target scales with the window's own factors.
 TEST(FeedingCompletion, AllSixTasksOnAWindowWhoseFactorsDiffer) {
     FeedingRun run(5, {720, 1280});
