@@ -807,11 +807,6 @@ void Bath_View::onTouchesCancelled(const std::vector<eng::Touch*>& touches) {
     onTouchesEnded(touches);
 }
 
-void Bath_View::onExit() {
-    pause_all_animation_sound();
-    eng::Layer::onExit();
-}
-
 void Bath_View::letGo(int& grab) {
     setting->viewPannel();
     grab = 0;

@@ -82,9 +82,6 @@ public:
     void onTouchesEnded(const std::vector<eng::Touch*>& touches) override;
     // The system took the touch away: every carried tool goes home as at a lift.
     void onTouchesCancelled(const std::vector<eng::Touch*>& touches) override;
-    // Leaving stops the baby's loops: the level-list button leaves a second
-    // after its tap, and a cry or a clap may start in that second.
-    void onExit() override;
 
     // Timed callbacks of play.
     void set_touch_true_this(float dt = 0);

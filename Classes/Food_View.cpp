@@ -457,13 +457,6 @@ void Food_View::onTouchesCancelled(const std::vector<eng::Touch*>& touches) {
     onTouchesEnded(touches);
 }
 
-void Food_View::onExit() {
-    for (unsigned id : {eatingSoundId_, milkSuckId_, moodSoundId_}) {
-        if (id) eng::audio().stopEffect(id);
-    }
-    eng::Layer::onExit();
-}
-
 void Food_View::endTouch(const eng::Touch* touch) {
     lastTouch_ = convertToNodeSpace(touch->location());
     if (draggingFood_) {

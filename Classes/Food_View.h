@@ -91,9 +91,6 @@ public:
     void onTouchesEnded(const std::vector<eng::Touch*>& touches) override;
     // The system took the touch away: it ends like a lifted one.
     void onTouchesCancelled(const std::vector<eng::Touch*>& touches) override;
-    // Leaving stops the level's loops: the level-list button leaves a second
-    // after its tap, and a meal, a drink or a cry may start in that second.
-    void onExit() override;
 
     // Buttons.
     void MainPanelAction(eng::MenuItem* item);
