@@ -139,14 +139,10 @@ void bathroom(cairo_t* cr, double w, double h) {
         setColour(cr, Rgb{1, 1, 1}, 0.6);
         cairo_fill(cr);
     }
-    // A towel rail and a shelf with a duck, high on the wall.
-    roundedRect(cr, w * 0.72, h * 0.12, w * 0.22, h * 0.012, h * 0.006);
-    fillOutlined(cr, colour("grey", {}), w / 300);
-    roundedRect(cr, w * 0.75, h * 0.125, w * 0.16, h * 0.12, w * 0.02);
-    fillOutlined(cr, colour("pink", {}), w / 200);
+    // A shelf with a duck high on the wall; nothing that looks like a tool the child can use.
     roundedRect(cr, w * 0.06, h * 0.16, w * 0.2, h * 0.012, h * 0.006);
     fillOutlined(cr, Rgb{1, 1, 1}, w / 300);
-    details(cr, w, h, {{"🦆", 0.11, 0.13, 0.09}, {"🧴", 0.21, 0.13, 0.08}});
+    details(cr, w, h, {{"🦆", 0.11, 0.13, 0.09}});
 }
 
 void beach(cairo_t* cr, double w, double h) {
