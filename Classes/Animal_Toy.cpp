@@ -12,7 +12,6 @@
 namespace {
 
 using eng::Vec2;
-using feeding::design;
 
 constexpr Vec2 kCentre{384, 512};
 // The animals' places on the shelf, from the shelf's centre (design units).
@@ -43,8 +42,9 @@ bool Animal_Toy::init() {
 
     backdropMenu_ = addBlankButton("FV_PopUp_Bg.png");
     shelfMenu_ = addBlankButton("FV_shelf.png");
-    shelfMenu_->setPosition(design({-kCentre.x, kCentre.y}));
-    shelfMenu_->runAction(eng::EaseBounceOut::create(eng::MoveTo::create(1, design(kCentre))));
+    shelfMenu_->setPosition(eng::designPoint({-kCentre.x, kCentre.y}));
+    shelfMenu_->runAction(
+        eng::EaseBounceOut::create(eng::MoveTo::create(1, eng::designPoint(kCentre))));
 
     std::vector<eng::Ptr<eng::MenuItem>> animals;
     for (int i = 0; i < kAnimalCount; ++i) {
@@ -52,7 +52,7 @@ bool Animal_Toy::init() {
         auto button = eng::MenuItemImage::create(
             image, image, [this](eng::MenuItem* item) { SelectAnimal(item); });
         button->setTag(kFirstAnimalTag + i);
-        button->setPosition(design(kAnimalOffsets[i]));
+        button->setPosition(eng::designPoint(kAnimalOffsets[i]));
         button->setScale(0);
         button->runAction(eng::Sequence::create(
             {eng::DelayTime::create(1.1f + 0.25f * static_cast<float>(i)),
@@ -60,7 +60,7 @@ bool Animal_Toy::init() {
         animals.push_back(button);
     }
     auto menu = eng::Menu::createWithArray(animals);
-    menu->setPosition(design(kCentre));
+    menu->setPosition(eng::designPoint(kCentre));
     animalMenu_ = menu.get();
     addChild(menu);
     twists_ = 0;
@@ -72,7 +72,7 @@ eng::Menu* Animal_Toy::addBlankButton(const char* image) {
         image, image, [this](eng::MenuItem* item) { Common_Blank_Mettod(item); });
     button->setScale(eng::fx(), eng::fy());
     auto menu = eng::Menu::create({button});
-    menu->setPosition(design(kCentre));
+    menu->setPosition(eng::designPoint(kCentre));
     eng::Menu* raw = menu.get();
     addChild(menu);
     return raw;
@@ -118,8 +118,8 @@ void Animal_Toy::createBigBalloon() {
     auto menu = eng::Menu::create({balloon});
     menu->setPosition(384000 * eng::fx(), 512 * eng::fy());
     menu->setEnabled(false);
-    menu->runAction(
-        eng::Sequence::create({eng::DelayTime::create(0.5f), eng::Place::create(design(kCentre))}));
+    menu->runAction(eng::Sequence::create(
+        {eng::DelayTime::create(0.5f), eng::Place::create(eng::designPoint(kCentre))}));
     bigMenu_ = menu.get();
     addChild(menu);
     balloon->runAction(
@@ -149,7 +149,7 @@ void Animal_Toy::Animal_Enable() {
     if (twists_ >= kLastTwist) {
         bigMenu_->setEnabled(false);
         bigMenu_->runAction(eng::Sequence::create(
-            {eng::DelayTime::create(0.5f), eng::MoveTo::create(0.5f, design({544, 828})),
+            {eng::DelayTime::create(0.5f), eng::MoveTo::create(0.5f, eng::designPoint({544, 828})),
              eng::CallFunc::create([this] { Close_View(); })}));
         backdropMenu_->runAction(
             eng::EaseBackInOut::create(eng::MoveBy::create(1, {-1536 * eng::fx(), 0})));

@@ -35,10 +35,6 @@ void restoreFeedingGlobals() {
 }
 
 namespace feeding {
-eng::Vec2 design(eng::Vec2 p) {
-    return eng::designPoint(p.x, p.y);
-}
-
 eng::Ptr<eng::FiniteTimeAction> call(std::function<void()> fn) {
     return eng::CallFunc::create(std::move(fn));
 }
@@ -67,7 +63,6 @@ namespace {
 
 using eng::Vec2;
 using feeding::call;
-using feeding::design;
 using feeding::frames;
 using feeding::numbered;
 using Task = Food_View::Task;
@@ -124,7 +119,7 @@ unsigned play(const char* file, bool loop = false) {
 eng::Ptr<eng::Sprite> spriteAt(const std::string& image, Vec2 at) {
     auto sprite = eng::Sprite::create(image);
     sprite->setScale(eng::fx(), eng::fy());
-    sprite->setPosition(design(at));
+    sprite->setPosition(eng::designPoint(at));
     return sprite;
 }
 
@@ -169,7 +164,7 @@ bool Food_View::init() {
 void Food_View::buildScene() {
     auto mouth = eng::Sprite::create("phase4_Close_button.png");
     mouth->setScale(eng::fm());
-    mouth->setPosition(design({404, 502}));
+    mouth->setPosition(eng::designPoint({404, 502}));
     mouth->setVisible(false);
     mouthTarget_ = mouth.get();
     addChild(mouth, 50);
@@ -200,7 +195,7 @@ void Food_View::buildScene() {
 void Food_View::buildBaby() {
     auto baby = eng::SkeletonNode::create("happy-birthday.json", "happy-birthday.atlas", 1);
     baby_ = baby.get();
-    baby_->setPosition(design({400, 150}));
+    baby_->setPosition(eng::designPoint({400, 150}));
     baby_->setScale(0.6f * eng::fx(), 0.6f * eng::fy());
     baby_->setToSetupPose();
     baby_->setAnimation(kTrack, "happy_idle", true);
@@ -218,7 +213,7 @@ void Food_View::buildBoneSprites() {
     }
 
     auto particle = eng::ParticleNode::create("EatingParticle.plist");
-    particle->setPosition(design(kEatingParticleAt));
+    particle->setPosition(eng::designPoint(kEatingParticleAt));
     particle->setVisible(false);
     eatingParticle_ = particle.get();
     addChild(particle, 0);
@@ -274,7 +269,7 @@ void Food_View::buildSideButtons() {
             [this, action = side.action](eng::MenuItem* pressed) { (this->*action)(pressed); });
         side.item = item.get();
         auto menu = MenuTouchDown2::create({item});
-        menu->setPosition(design(side.at));
+        menu->setPosition(eng::designPoint(side.at));
         side.menu = menu.get();
         addChild(menu, 0);
     }
@@ -303,7 +298,7 @@ void Food_View::buildMainPanel() {
         buttons.push_back(button);
     }
     auto menu = eng::Menu::createWithArray(buttons);
-    menu->setPosition(design({88, 730}));
+    menu->setPosition(eng::designPoint({88, 730}));
     addChild(menu, 0, kMainMenuTag);
 
     constexpr struct {
@@ -315,7 +310,7 @@ void Food_View::buildMainPanel() {
         auto item = eng::MenuItemImage::create(cap.image, cap.image);
         item->setScale(eng::fx(), eng::fy());
         auto menu = eng::Menu::create({item});
-        menu->setPosition(design(cap.at));
+        menu->setPosition(eng::designPoint(cap.at));
         addChild(menu, 2, cap.tag);
     }
     buildCloseButton(kBibCloseTag, &Food_View::BibCloseAction);
@@ -332,7 +327,7 @@ void Food_View::buildCloseButton(int tag, void (Food_View::*action)(eng::MenuIte
         eng::Sequence::create({eng::RotateBy::create(0.5f, -15), eng::RotateBy::create(1, 30),
                                eng::RotateBy::create(0.5f, -15)})));
     auto menu = eng::Menu::create({close});
-    menu->setPosition(design({139, 791}));
+    menu->setPosition(eng::designPoint({139, 791}));
     addChild(menu, 2, tag);
 }
 
@@ -382,7 +377,7 @@ void Food_View::eatFood(eng::Node* food) {
     stopMoodSound();
     food->stopAllActions();
     food->runAction(eng::Sequence::create(
-        {eng::Spawn::create({eng::MoveTo::create(1, design(kMealEnd)),
+        {eng::Spawn::create({eng::MoveTo::create(1, eng::designPoint(kMealEnd)),
                              call([this] { BtnEnable(); }), eng::ScaleTo::create(1, 0)}),
          // Out of reach once eaten: a scale-0 box still holds its own corner point.
          call([food] { kit::park(food); })}));
@@ -472,9 +467,9 @@ void Food_View::endTouch(const eng::Touch* touch) {
 void Food_View::returnFood() {
     eng::Node* food = dishFood();
     if (!food) return;
-    food->runAction(
-        eng::Sequence::create({eng::EaseBackOut::create(eng::MoveTo::create(0.5f, design(kDishAt))),
-                               call([this] { BtnEnable(); })}));
+    food->runAction(eng::Sequence::create(
+        {eng::EaseBackOut::create(eng::MoveTo::create(0.5f, eng::designPoint(kDishAt))),
+         call([this] { BtnEnable(); })}));
 }
 
 void Food_View::sadReaction() {
@@ -487,14 +482,14 @@ void Food_View::Reset_Flag() {
     if (carryingMilk_) {
         carryingMilk_ = false;
         bottleInHand_->runAction(
-            eng::Sequence::create({eng::MoveTo::create(0.5f, design(kMilkHome)),
+            eng::Sequence::create({eng::MoveTo::create(0.5f, eng::designPoint(kMilkHome)),
                                    eng::Hide::create(), call([this] { Milk_Close_Animation(); })}));
         if (!milkDrunk_) sadReaction();
     }
     if (carryingTissue_) {
         carryingTissue_ = false;
         tissueInHand_->runAction(eng::Sequence::create(
-            {eng::MoveTo::create(0.5f, design(kTissueHome)), eng::Hide::create(),
+            {eng::MoveTo::create(0.5f, eng::designPoint(kTissueHome)), eng::Hide::create(),
              call([this] { Tissue_Close_Animation(); })}));
     }
 }
@@ -508,7 +503,7 @@ void Food_View::MilkAction(eng::MenuItem*) {
     foodDragAllowed_ = false;
     bottleInHand_->stopAllActions();
     bottleInHand_->setVisible(true);
-    bottleInHand_->setPosition(design(kMilkHome));
+    bottleInHand_->setPosition(eng::designPoint(kMilkHome));
     bottleInHand_->runAction(feeding::squash(eng::fm(), eng::fm()));
 }
 
@@ -523,7 +518,7 @@ void Food_View::TissueAction(eng::MenuItem*) {
     play(kTapSound);
     tissueInHand_->stopAllActions();
     tissueInHand_->setVisible(true);
-    tissueInHand_->setPosition(design(kTissueHome));
+    tissueInHand_->setPosition(eng::designPoint(kTissueHome));
     tissueInHand_->runAction(feeding::squash(eng::fx(), eng::fy()));
 }
 
@@ -625,7 +620,7 @@ void Food_View::addParticle(const char* file, eng::Vec2 designPoint, float scale
     } else {
         particle->setScale(eng::fx(), eng::fy());
     }
-    particle->setPosition(design(designPoint));
+    particle->setPosition(eng::designPoint(designPoint));
     if (!texture.empty()) particle->setTexture(eng::textureCache().addImage(texture));
     addChild(particle, z);
 }
@@ -713,7 +708,7 @@ void Food_View::buildList(const ListLayout& layout) {
     auto list = eng::ScrollView::create({150 * eng::fx(), 600 * eng::fy()});
     list->setDirection(eng::ScrollView::Direction::Vertical);
     list->setContentSize({150 * eng::fx(), layout.contentHeight * eng::fy()});
-    list->setPosition(design({10, 220}));
+    list->setPosition(eng::designPoint({10, 220}));
     for (int n = 1; n <= layout.count; ++n) {
         auto entry = eng::MenuItemImage::create(
             numbered(layout.image, n), numbered(layout.image, n),
@@ -721,8 +716,8 @@ void Food_View::buildList(const ListLayout& layout) {
         entry->setScale(eng::fm());
         entry->setTag(layout.firstTag - 1 + n);
         const float endY = layout.spacing * static_cast<float>(n) - layout.endBelow;
-        entry->setPosition(design({75, endY - layout.slideFrom}));
-        entry->runAction(eng::MoveTo::create(1, design({75, endY})));
+        entry->setPosition(eng::designPoint({75, endY - layout.slideFrom}));
+        entry->runAction(eng::MoveTo::create(1, eng::designPoint({75, endY})));
         auto menu = MenuTouchDown::create({entry});
         menu->setPosition(0, 0);
         list->getContainer()->addChild(menu);
@@ -770,7 +765,7 @@ void Food_View::flyFromEntry(eng::MenuItem* entry, const std::string& image, eng
     flying->setScale(eng::fx(), eng::fy());
     flying->setPosition(from);
     flying->runAction(
-        eng::Sequence::create({eng::JumpTo::create(0.5f, design(to), 200 * eng::fy(), 1),
+        eng::Sequence::create({eng::JumpTo::create(0.5f, eng::designPoint(to), 200 * eng::fy(), 1),
                                eng::Hide::create(), call([this, then] { (this->*then)(); })}));
     addChild(flying, 20);
 }
@@ -816,7 +811,7 @@ void Food_View::DummyFoodChange() {
     if (eng::Node* old = dishFood()) {
         // Its meal or return must not go on to touch a removed node.
         old->stopAllActions();
-        old->setPosition(design(kRemovedFoodAt));
+        old->setPosition(eng::designPoint(kRemovedFoodAt));
         removeChild(old);
     }
     ++dishFoodTag_;
@@ -863,7 +858,7 @@ void Food_View::ShowMilkShake(float) {
     unschedule(&Food_View::ShowMilkShake);
     react({{&Food_View::milk_drinkExpression, 1, 1.5f}, {&Food_View::happy_idleExpression, 1, 0}});
     cup_->stopAllActions();
-    cup_->setPosition(design(kCupAt));
+    cup_->setPosition(eng::designPoint(kCupAt));
     cup_->setTexture("FV_hot_cocoa_straw_1.png");
     runAction(eng::Sequence::create(
         {eng::DelayTime::create(0.3f), SoundAction::create("sip.mp3", 1.22f)}));

@@ -39,8 +39,6 @@ extern SettingPannel* Food_Viewsp;
 
 // Small pieces the level and its two popups share.
 namespace feeding {
-// The design point p on the window.
-eng::Vec2 design(eng::Vec2 p);
 eng::Ptr<eng::FiniteTimeAction> call(std::function<void()> fn);
 // `format` with one number, as in "FV_food%d.png".
 std::string numbered(const char* format, int n);

@@ -19,7 +19,6 @@ namespace {
 
 using eng::Vec2;
 using feeding::call;
-using feeding::design;
 
 constexpr int kSweetCount = 8;
 constexpr int kInHandZ = 25;
@@ -168,7 +167,7 @@ void play(const char* file) {
 eng::Ptr<eng::Sprite> addSprite(eng::Node* parent, const char* image, Vec2 at, int z) {
     auto sprite = eng::Sprite::create(image);
     sprite->setScale(eng::fx(), eng::fy());
-    sprite->setPosition(design(at));
+    sprite->setPosition(eng::designPoint(at));
     parent->addChild(sprite, z);
     return sprite;
 }
@@ -192,7 +191,7 @@ bool MilkShake::init() {
     needed_[index(kMilk)] = true;
     GenerateRandom();
     for (std::size_t i = 0; i < recipe_.size(); ++i) {
-        strip_[index(recipe_[i])]->setPosition(design(kRecipeAt[i]));
+        strip_[index(recipe_[i])]->setPosition(eng::designPoint(kRecipeAt[i]));
     }
     return true;
 }
@@ -210,7 +209,7 @@ void MilkShake::buildCup() {
     level->setBarChangeRate({0, 1});
     level->setPercentage(0);
     level->setScale(eng::fx(), eng::fy());
-    level->setPosition(design(kCupAt));
+    level->setPosition(eng::designPoint(kCupAt));
     milkLevel_ = level.get();
     addChild(level, 20);
 
@@ -237,7 +236,7 @@ void MilkShake::buildThings() {
                                            eng::MenuItem* item) { (this->*action)(item); });
         button->setScale(eng::fx(), eng::fy());
         auto menu = MenuTouchDown2::create({button});
-        menu->setPosition(design(row.buttonAt));
+        menu->setPosition(eng::designPoint(row.buttonAt));
         menu->setOpacity(row.opacity);
         menus_[index(thing)] = menu.get();
         buttons_[index(thing)] = button.get();
@@ -261,7 +260,7 @@ void MilkShake::buildParticles() {
     for (const char* plist :
          {"complete_star_running_particle.plist", "Star_Small_Explosion_Particle.plist"}) {
         auto particle = eng::ParticleNode::create(plist);
-        particle->setPosition(design(kStarsAt));
+        particle->setPosition(eng::designPoint(kStarsAt));
         particle->setScale(eng::fm());
         starBurst_ = particle.get();
         addChild(particle, 100);
@@ -273,7 +272,7 @@ void MilkShake::buildStrip() {
     for (int sweet = 1; sweet <= kSweetCount; ++sweet) {
         auto sprite = eng::Sprite::create(feeding::numbered("FV_candy%d_Shelf.png", sweet));
         sprite->setScale(0.8f * eng::fm());
-        sprite->setPosition(design(kParkedStrip));
+        sprite->setPosition(eng::designPoint(kParkedStrip));
         strip_[index(sweet)] = sprite.get();
         addChild(sprite, 25);
     }
@@ -300,7 +299,7 @@ void MilkShake::pick(int thing) {
     eng::Sprite* sprite = inHand(thing);
     sprite->stopAllActions();
     sprite->setVisible(true);
-    sprite->setPosition(design(rowOf(thing).home));
+    sprite->setPosition(eng::designPoint(rowOf(thing).home));
     const bool mean = rowOf(thing).end == EndScale::Mean;
     sprite->runAction(feeding::squash(mean ? eng::fm() : eng::fx(), mean ? eng::fm() : eng::fy()));
 }
@@ -347,11 +346,11 @@ void MilkShake::takeSweet(int sweet) {
     needed_[index(sweet)] = false;
     stripSprite(sweet)->runAction(
         eng::Sequence::create({eng::DelayTime::create(0.5f), eng::FadeTo::create(0.5f, 100)}));
-    menuOf(sweet)->setPosition(design(kParkedButton));
-    inHand(sweet)->runAction(
-        eng::Sequence::create({eng::MoveTo::create(0.5f, cupTarget_->getPosition()),
-                               eng::Spawn::create({eng::MoveTo::create(0.5f, design({380, 393})),
-                                                   eng::ScaleTo::create(0.5f, 0)})}));
+    menuOf(sweet)->setPosition(eng::designPoint(kParkedButton));
+    inHand(sweet)->runAction(eng::Sequence::create(
+        {eng::MoveTo::create(0.5f, cupTarget_->getPosition()),
+         eng::Spawn::create({eng::MoveTo::create(0.5f, eng::designPoint({380, 393})),
+                             eng::ScaleTo::create(0.5f, 0)})}));
     runAction(eng::Sequence::create({eng::DelayTime::create(1), call([this] { tap_sound(); })}));
     AddCandyCompleted();
 }
@@ -360,11 +359,11 @@ void MilkShake::pourMilk() {
     carrying_[index(kMilk)] = false;
     marker_->setVisible(false);
     Stop_Scalling_Effect(buttonOf(kMilk));
-    inHand(kMilk)->runAction(
-        eng::Sequence::create({eng::Spawn::create({eng::MoveTo::create(0.5f, design({267, 477})),
-                                                   eng::RotateTo::create(0.5f, 90)}),
-                               ZorderChange::create(19), eng::DelayTime::create(1.5f),
-                               ZorderChange::create(kInHandZ), call([this] { candy5_Done(); })}));
+    inHand(kMilk)->runAction(eng::Sequence::create(
+        {eng::Spawn::create({eng::MoveTo::create(0.5f, eng::designPoint({267, 477})),
+                             eng::RotateTo::create(0.5f, 90)}),
+         ZorderChange::create(19), eng::DelayTime::create(1.5f), ZorderChange::create(kInHandZ),
+         call([this] { candy5_Done(); })}));
     auto forwards = eng::Animate::create(feeding::frames("milk_animtion%d.png", 0, 4, 0.1f));
     milkStream_->runAction(
         eng::Sequence::create({eng::DelayTime::create(0.5f), forwards, eng::DelayTime::create(0.5f),
@@ -383,13 +382,13 @@ void MilkShake::stir() {
     const float step = 25 * eng::fx();
     inHand(kSpoon)->runAction(eng::Sequence::create(
         {eng::Spawn::create(
-             {eng::MoveTo::create(1, design({409, 629})), eng::RotateTo::create(1, -90)}),
-         ZorderChange::create(20), eng::MoveTo::create(0.5f, design({403, 525})),
+             {eng::MoveTo::create(1, eng::designPoint({409, 629})), eng::RotateTo::create(1, -90)}),
+         ZorderChange::create(20), eng::MoveTo::create(0.5f, eng::designPoint({403, 525})),
          eng::Repeat::create(eng::Sequence::create({eng::MoveBy::create(0.2f, {-step, 0}),
                                                     eng::MoveBy::create(0.4f, {2 * step, 0}),
                                                     eng::MoveBy::create(0.2f, {-step, 0})}),
                              3),
-         eng::MoveTo::create(0.5f, design({409, 629})), ZorderChange::create(kInHandZ),
+         eng::MoveTo::create(0.5f, eng::designPoint({409, 629})), ZorderChange::create(kInHandZ),
          call([this] { Spoon_Completed(); })}));
     mixed_->runAction(
         eng::Sequence::create({eng::DelayTime::create(2), eng::FadeTo::create(2, 255)}));
@@ -399,7 +398,7 @@ void MilkShake::whip() {
     carrying_[index(kWhipper)] = false;
     marker_->setVisible(false);
     inHand(kWhipper)->runAction(eng::Spawn::create(
-        {eng::MoveTo::create(1, design({544, 520})), eng::RotateTo::create(1, -90)}));
+        {eng::MoveTo::create(1, eng::designPoint({544, 520})), eng::RotateTo::create(1, -90)}));
     drops_->runAction(eng::Sequence::create(
         {eng::DelayTime::create(1), eng::ScaleTo::create(0.5f, eng::fx(), eng::fy()),
          eng::MoveBy::create(0.2f, {0, -90 * eng::fy()}), eng::ScaleTo::create(0, 0)}));
@@ -468,7 +467,7 @@ void MilkShake::ResetFlag() {
         if (!isCarrying(thing)) continue;
         carrying_[index(thing)] = false;
         const ThingRow& row = rowOf(thing);
-        auto back = eng::MoveTo::create(0.5f, design(row.home));
+        auto back = eng::MoveTo::create(0.5f, eng::designPoint(row.home));
         eng::Ptr<eng::FiniteTimeAction> glide = back;
         if (row.turns) glide = eng::Spawn::create({back, eng::RotateTo::create(0.5f, 0)});
         inHand(thing)->runAction(eng::Sequence::create(
