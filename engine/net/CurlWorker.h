@@ -45,4 +45,6 @@ private:
     std::thread thread_;
 };
 
+using HttpWorker = CurlWorker;
+
 }  // namespace eng
