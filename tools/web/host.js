@@ -27,7 +27,9 @@ const loseStorage = (why) => {
     Module.pageNote('Progress cannot be kept in this browser.');
 };
 
-Module.preRun = [() => {
+// Pushed, not assigned: the asset pack's loader is queued here too.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(() => {
     FS.mkdir('/persist');
     try {
         FS.mount(IDBFS, {}, '/persist');
@@ -40,7 +42,7 @@ Module.preRun = [() => {
         if (error) loseStorage(error);
         removeRunDependency('persist');
     });
-}];
+});
 
 // Called after every settings flush. One copy to the browser's storage at a
 // time; a flush during a copy is copied right after it.
@@ -80,10 +82,17 @@ Module.showMessage = (title, text) => {
     Module.pageNote(title + ': ' + text);
 };
 
-// Web Audio starts suspended; the first gesture (a touch ending, a click, a key) resumes it.
+// SDL's audio calls this with the Web Audio context it makes. The context starts
+// suspended; the first gesture (a touch ending, a click, a key) resumes it.
+// Until then the mixer is not asked for samples, so no sound is lost.
+let audioContext = null;
+// eslint-disable-next-line no-unused-vars
+function autoResumeAudioContext(context) {
+    audioContext = context;
+}
 const gestures = ['touchend', 'mousedown', 'keydown'];
 const startSound = () => {
-    const context = Module.SDL2 && Module.SDL2.audioContext;
+    const context = audioContext;
     if (!context) return;
     context.resume().then(() => {
         if (context.state !== 'running') return;
@@ -91,8 +100,7 @@ const startSound = () => {
     });
 };
 for (const type of gestures) document.addEventListener(type, startSound, true);
-Module.soundState = () => (Module.SDL2 && Module.SDL2.audioContext) ?
-    Module.SDL2.audioContext.state : 'none';
+Module.soundState = () => audioContext ? audioContext.state : 'none';
 
 Module.canvas = document.getElementById('canvas');
 Module.canvas.addEventListener('webglcontextlost', (event) => event.preventDefault());
