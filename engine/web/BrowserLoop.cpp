@@ -21,9 +21,18 @@ Loop& loop() {
     return instance;
 }
 
+// The page can follow the game: Module.frames counts the frames run, and
+// Module.touched (when set) hears each touch that reached the game.
 void frame(void*) {
     Loop& l = loop();
     if (!l.window->frame(*l.runtime, Runtime::kFrame)) emscripten_cancel_main_loop();
+    EM_ASM({ Module.frames = $0; }, static_cast<double>(l.runtime->frameCount()));
+}
+
+void report(const CanvasTouches::Delivered& touch) {
+    static constexpr const char* kPhases[] = {"down", "move", "up", "cancel"};
+    EM_ASM({ if (Module.touched) Module.touched(UTF8ToString($0), $1, $2, $3); },
+           kPhases[static_cast<int>(touch.phase)], touch.finger, touch.at.x, touch.at.y);
 }
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
@@ -40,7 +49,10 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
                                          ? CanvasTouches::Phase::Move
                                      : type == EMSCRIPTEN_EVENT_TOUCHEND ? CanvasTouches::Phase::Up
                                                                          : CanvasTouches::Phase::Cancel;
-        l.touches.apply(*l.runtime, phase, point.identifier, point.targetX, point.targetY);
+        if (auto delivered =
+                l.touches.apply(*l.runtime, phase, point.identifier, point.targetX, point.targetY)) {
+            report(*delivered);
+        }
     }
     return EM_TRUE;  // no page scroll or zoom, and no mouse events made up from the touch
 }

@@ -18,11 +18,12 @@ Vec2 CanvasTouches::toDesign(double x, double y) const {
             static_cast<float>((1 - y / height_) * design_.height)};
 }
 
-void CanvasTouches::apply(Runtime& runtime, Phase phase, long identifier, double x, double y) {
+std::optional<CanvasTouches::Delivered> CanvasTouches::apply(Runtime& runtime, Phase phase,
+                                                             long identifier, double x, double y) {
     Vec2 at = toDesign(x, y);
     auto held = fingers_.find(identifier);
     if (phase == Phase::Down) {
-        if (held != fingers_.end()) return;
+        if (held != fingers_.end()) return std::nullopt;
         int number = 0;
         while (std::any_of(fingers_.begin(), fingers_.end(),
                            [&](const auto& entry) { return entry.second == number; })) {
@@ -30,22 +31,15 @@ void CanvasTouches::apply(Runtime& runtime, Phase phase, long identifier, double
         }
         fingers_[identifier] = number;
         runtime.touchDown(number, at);
-        return;
+        return Delivered{phase, number, at};
     }
-    if (held == fingers_.end()) return;  // a touch that began before the page was shown
+    if (held == fingers_.end()) return std::nullopt;  // began before the page was shown
     int number = held->second;
-    switch (phase) {
-        case Phase::Move:
-            return runtime.touchMove(number, at);
-        case Phase::Up:
-            fingers_.erase(held);
-            return runtime.touchUp(number, at);
-        case Phase::Cancel:
-            fingers_.erase(held);
-            return runtime.touchCancel(number, at);
-        case Phase::Down:
-            return;
-    }
+    if (phase != Phase::Move) fingers_.erase(held);
+    if (phase == Phase::Move) runtime.touchMove(number, at);
+    if (phase == Phase::Up) runtime.touchUp(number, at);
+    if (phase == Phase::Cancel) runtime.touchCancel(number, at);
+    return Delivered{phase, number, at};
 }
 
 }  // namespace eng::web

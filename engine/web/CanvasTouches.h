@@ -5,6 +5,7 @@
 #include "engine/core/Geometry.h"
 
 #include <map>
+#include <optional>
 
 namespace eng {
 class Runtime;
@@ -16,11 +17,19 @@ class CanvasTouches {
 public:
     enum class Phase { Down, Move, Up, Cancel };
 
+    struct Delivered {
+        Phase phase;
+        int finger;
+        Vec2 at;
+    };
+
     explicit CanvasTouches(Size design = {768, 1024}) : design_(design) {}
 
     // The canvas's size on the page in CSS pixels.
     void setCanvas(double width, double height);
-    void apply(Runtime& runtime, Phase phase, long identifier, double x, double y);
+    // What reached the runtime; nothing for a touch it does not hold.
+    std::optional<Delivered> apply(Runtime& runtime, Phase phase, long identifier, double x,
+                                   double y);
     // Forgets every held touch (the runtime cancels them itself).
     void clear() { fingers_.clear(); }
 
