@@ -1,9 +1,9 @@
 #pragma once
 // Asynchronous HTTP: requests run on one worker thread (libcurl; in the
 // browser, its fetch()), and their completions are delivered on the main
-// thread by deliverCompleted(), which
-// the app calls once per frame. Only http and https URLs are fetched; a request
-// gives up after the timeout. Sends and completions are traced ("http").
+// thread by deliverCompleted(), which the app calls once per frame. Only http
+// and https URLs are fetched; a request gives up after the timeout. Sends and
+// completions are traced ("http").
 #ifdef __EMSCRIPTEN__
 #include "engine/net/browser/FetchWorker.h"
 #else

@@ -13,9 +13,11 @@ void installBrowserHost() {
     calls.clear();
     calls.setResolver([](const std::string& classPath, const std::string& method,
                          const std::string& signature, const HostArgs& args) {
-        std::string json = Json{{"class", classPath}, {"method", method}, {"signature", signature},
-                                {"args", args}}
-                               .dump();
+        std::string json = Json{
+            {"class", classPath},
+            {"method", method},
+            {"signature", signature},
+            {"args", args}}.dump();
         return EM_ASM_INT({ return Module.hostCall(JSON.parse(UTF8ToString($0))) ? 1 : 0; },
                           json.c_str()) != 0;
     });

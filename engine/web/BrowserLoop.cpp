@@ -31,8 +31,11 @@ void frame(void*) {
 
 void report(const CanvasTouches::Delivered& touch) {
     static constexpr const char* kPhases[] = {"down", "move", "up", "cancel"};
-    EM_ASM({ if (Module.touched) Module.touched(UTF8ToString($0), $1, $2, $3); },
-           kPhases[static_cast<int>(touch.phase)], touch.finger, touch.at.x, touch.at.y);
+    EM_ASM(
+        {
+            if (Module.touched) Module.touched(UTF8ToString($0), $1, $2, $3);
+        },
+        kPhases[static_cast<int>(touch.phase)], touch.finger, touch.at.x, touch.at.y);
 }
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
@@ -44,13 +47,13 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
     for (int i = 0; i < event->numTouches; ++i) {
         const EmscriptenTouchPoint& point = event->touches[i];
         if (!point.isChanged) continue;
-        CanvasTouches::Phase phase = type == EMSCRIPTEN_EVENT_TOUCHSTART ? CanvasTouches::Phase::Down
-                                     : type == EMSCRIPTEN_EVENT_TOUCHMOVE
-                                         ? CanvasTouches::Phase::Move
-                                     : type == EMSCRIPTEN_EVENT_TOUCHEND ? CanvasTouches::Phase::Up
-                                                                         : CanvasTouches::Phase::Cancel;
-        if (auto delivered =
-                l.touches.apply(*l.runtime, phase, point.identifier, point.targetX, point.targetY)) {
+        CanvasTouches::Phase phase =
+            type == EMSCRIPTEN_EVENT_TOUCHSTART  ? CanvasTouches::Phase::Down
+            : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? CanvasTouches::Phase::Move
+            : type == EMSCRIPTEN_EVENT_TOUCHEND  ? CanvasTouches::Phase::Up
+                                                 : CanvasTouches::Phase::Cancel;
+        if (auto delivered = l.touches.apply(*l.runtime, phase, point.identifier, point.targetX,
+                                             point.targetY)) {
             report(*delivered);
         }
     }

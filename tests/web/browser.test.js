@@ -1,7 +1,8 @@
 // The browser version in headless Chromium, played with the protocol's touch
 // events: the title, level 1 walked to its end with the same events as the
 // headless game given the same taps with sound starting at the first touch,
-// progress kept over a reload, the page hidden, two fingers and a cancel.
+// progress kept over a reload, the page hidden, no storage at all, two
+// fingers and a cancel.
 // (Chromium lets a reloaded page play sound at once: the touches before the
 // reload count for it, so the sound is checked on the first load.)
 'use strict';
@@ -239,5 +240,17 @@ test('the browser version', {timeout: 900000}, async (t) => {
             assert.ok(Math.abs(e.x - expected[i][2]) <= 2 && Math.abs(e.y - expected[i][3]) <= 2,
                       `touch ${i} at ${e.x}, ${e.y}`);
         });
+    });
+
+    await t.test('without storage the game plays on and says once that progress is not kept', async () => {
+        const blocked = await GamePage.open(browser, url, () => {
+            Object.defineProperty(window, 'indexedDB', {value: undefined});
+        });
+        await new Player(blocked).play(runs.walkSteps.slice(0, 3));
+        assert.deepEqual(blocked.trace().filter((e) => e.ev === 'scene').map((e) => e.layer),
+                         ['SplashScreen', 'Mainscreen', 'levelscreen']);
+        assert.equal(blocked.lines.filter((l) => l.includes('progress cannot be kept')).length, 1);
+        assert.equal(await blocked.evaluate('document.getElementById("note").hidden'), false);
+        await blocked.page.close();
     });
 });

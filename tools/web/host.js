@@ -31,6 +31,10 @@ const loseStorage = (why) => {
 Module.preRun = Module.preRun || [];
 Module.preRun.push(() => {
     FS.mkdir('/persist');
+    if (!window.indexedDB) {
+        loseStorage('no IndexedDB');  // the folder stays in memory
+        return;
+    }
     try {
         FS.mount(IDBFS, {}, '/persist');
     } catch (e) {

@@ -30,8 +30,8 @@ void finished(emscripten_fetch_t* fetch) {
     } else if (!response.succeeded) {
         response.error = "HTTP status " + std::to_string(fetch->status);
     }
-    std::size_t kept = std::min<std::size_t>(static_cast<std::size_t>(fetch->numBytes),
-                                             transfer->shared->maxBody);
+    std::size_t kept =
+        std::min<std::size_t>(static_cast<std::size_t>(fetch->numBytes), transfer->shared->maxBody);
     if (fetch->data) response.body.assign(fetch->data, kept);
     emscripten_fetch_close(fetch);
     if (!transfer->shared->stopped) {

@@ -40,10 +40,12 @@ class GamePage {
         page.on('pageerror', (error) => this.errors.push(error.message));
     }
 
-    static async open(browser, url) {
+    // `before`: script run in the page before its own (to take something away from it).
+    static async open(browser, url, before) {
         const game = new GamePage(await browser.newPage());
         game.browser = browser;
         game.cdp = await game.page.createCDPSession();
+        if (before) await game.page.evaluateOnNewDocument(before);
         await game.load(url);
         return game;
     }

@@ -19,13 +19,15 @@ template <class T>
 inline from_chars_result pb_from_chars_floating(const char* first, const char* last, T& value) {
     const char* digits = first;
     if (digits != last && *digits == '-') ++digits;
-    if (digits == last || *digits == '+' || *digits == ' ' || (*digits >= '\t' && *digits <= '\r')) {
+    if (digits == last || *digits == '+' || *digits == ' ' ||
+        (*digits >= '\t' && *digits <= '\r')) {
         return {first, errc::invalid_argument};
     }
     string text(first, last);
     // "0x1p3" reads as 0 followed by text, as in the general format.
     std::size_t zero = static_cast<std::size_t>(digits - first);
-    if (zero + 1 < text.size() && text[zero] == '0' && (text[zero + 1] == 'x' || text[zero + 1] == 'X')) {
+    if (zero + 1 < text.size() && text[zero] == '0' &&
+        (text[zero + 1] == 'x' || text[zero + 1] == 'X')) {
         text.resize(zero + 1);
     }
     char* end = nullptr;
