@@ -14,12 +14,8 @@ namespace eng {
 
 class FetchWorker {
 public:
-    struct Job {
-        std::uint64_t id;
-        std::string url;
-        std::string method;
-    };
-    using OnDone = std::function<void(std::uint64_t id, HttpResponse response)>;
+    using Job = HttpJob;
+    using OnDone = HttpJobDone;
 
     FetchWorker(std::chrono::milliseconds timeout, std::size_t maxBody, OnDone onDone);
     ~FetchWorker();
