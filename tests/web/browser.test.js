@@ -242,11 +242,15 @@ test('the browser version', {timeout: 900000}, async (t) => {
         });
     });
 
-    await t.test('without storage the game plays on and says once that progress is not kept', async () => {
+    await t.test('without storage the game plays on, by mouse here, and says once that progress is not kept', async () => {
         const blocked = await GamePage.open(browser, url, () => {
             Object.defineProperty(window, 'indexedDB', {value: undefined});
         });
-        await new Player(blocked).play(runs.walkSteps.slice(0, 3));
+        const player = new Player(blocked);
+        await player.play(runs.walkSteps.slice(0, 1));
+        const play = await blocked.toPage(runs.walkSteps[1].tap);
+        await blocked.page.mouse.click(play.x, play.y);
+        await player.play(runs.walkSteps.slice(2, 3));
         assert.deepEqual(blocked.trace().filter((e) => e.ev === 'scene').map((e) => e.layer),
                          ['SplashScreen', 'Mainscreen', 'levelscreen']);
         assert.equal(blocked.lines.filter((l) => l.includes('progress cannot be kept')).length, 1);
