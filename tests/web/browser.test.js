@@ -173,7 +173,12 @@ test('the browser version', {timeout: 900000}, async (t) => {
     assert.ok(game && fs.existsSync(game), `no desktop game at ${game}`);
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pb-web-'));
     const server = await serve(site, 0);
-    const url = `http://127.0.0.1:${server.address().port}/?seed=1`;
+    const origin = `http://127.0.0.1:${server.address().port}`;
+    const url = `${origin}/?seed=1`;
+    const hits = [];
+    server.on('request', (request) => {
+        if (request.url.startsWith('/collect')) hits.push(request.url);
+    });
     const browser = await launchBrowser(path.join(dir, 'profile'));
     t.after(async () => {
         await browser.close();
@@ -202,6 +207,8 @@ test('the browser version', {timeout: 900000}, async (t) => {
         await player.play(runs.walkSteps.slice(2));
         assert.deepEqual(comparable(page.trace()), comparable(runs.walk));
         assert.deepEqual(page.errors, []);
+        assert.ok(page.trace().some((e) => e.ev === 'http' && e.op === 'send'), 'a screen view');
+        assert.deepEqual(hits, [], 'without an endpoint no screen view leaves the page');
     });
 
     await t.test('a reload keeps the progress', async () => {
@@ -220,6 +227,22 @@ test('the browser version', {timeout: 900000}, async (t) => {
         const kinds = ['music', 'sound', 'store', 'scene'];
         assert.deepEqual(comparable(fromBackground(page.trace()), kinds),
                          comparable(fromBackground(runs.reload), kinds));
+    });
+
+    await t.test('with an endpoint, screen views go out through fetch', async () => {
+        const viewing = await GamePage.open(browser, `${url}&analytics-url=${origin}&tracking-id=UA-7`);
+        await new Player(viewing).play(runs.walkSteps.slice(0, 5));
+        // Each answer reaches the game at a frame after the request reached the server.
+        const answered = () => viewing.trace().filter((e) => e.ev === 'http' && e.op === 'done');
+        for (let i = 0; i < 200 && !(hits.length && answered().length === hits.length); ++i) {
+            await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+        const done = answered();
+        assert.ok(hits.length > 0 && hits.every((hit) => hit.includes('tid=UA-7')), hits.join(' '));
+        assert.equal(done.length, hits.length);
+        assert.ok(done.every((e) => e.status === 404 && e.url.startsWith(origin + '/collect')));
+        await viewing.page.close();
+        await page.page.bringToFront();
     });
 
     await t.test('two fingers and a cancel reach the game as fingers 0 and 1 and a cancel', async () => {
