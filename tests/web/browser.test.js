@@ -245,6 +245,18 @@ test('the browser version', {timeout: 900000}, async (t) => {
         await page.page.bringToFront();
     });
 
+    await t.test('Escape is the back key', async () => {
+        const keys = await GamePage.open(browser, url);
+        const player = new Player(keys);
+        await player.play(runs.walkSteps.slice(0, 3));
+        await keys.page.keyboard.press('Escape');
+        await player.play([{wait: 0.5}]);
+        const scenes = keys.trace().filter((e) => e.ev === 'scene').map((e) => e.layer);
+        assert.deepEqual(scenes, ['SplashScreen', 'Mainscreen', 'levelscreen', 'Mainscreen']);
+        await keys.page.close();
+        await page.page.bringToFront();
+    });
+
     await t.test('two fingers and a cancel reach the game as fingers 0 and 1 and a cancel', async () => {
         await page.evaluate('window.pbTouches = []');
         await page.touch('touchStart', [[7, [200, 300]]]);
