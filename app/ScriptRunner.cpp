@@ -31,6 +31,9 @@ template <class... F>
 struct Visitor : F... {
     using F::operator()...;
 };
+// Spelled out for compilers without aggregate deduction (the browser build's clang 14).
+template <class... F>
+Visitor(F...) -> Visitor<F...>;
 
 }  // namespace
 

@@ -44,6 +44,8 @@ public:
     void flush();
     ScriptRunner& runner() { return *runner_; }
     eng::Runtime& runtime() { return *runtime_; }
+    // The window once launched (window runs only).
+    eng::sdl::Window* window() { return window_.get(); }
 
     // The window until it closes (window runs without a script).
     void runWindow();

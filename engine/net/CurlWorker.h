@@ -17,13 +17,9 @@ namespace eng {
 
 class CurlWorker {
 public:
-    struct Job {
-        std::uint64_t id;
-        std::string url;
-        std::string method;
-    };
+    using Job = HttpJob;
     // Called on the worker thread.
-    using OnDone = std::function<void(std::uint64_t id, HttpResponse response)>;
+    using OnDone = HttpJobDone;
 
     CurlWorker(std::chrono::milliseconds timeout, std::size_t maxBody, OnDone onDone);
     ~CurlWorker();
@@ -44,5 +40,7 @@ private:
     std::atomic<bool> stopping_{false};
     std::thread thread_;
 };
+
+using HttpWorker = CurlWorker;
 
 }  // namespace eng

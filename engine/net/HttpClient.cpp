@@ -11,7 +11,7 @@ void traceHttpSend(const std::string& method, const std::string& url, const std:
 }
 
 HttpClient::HttpClient(std::chrono::milliseconds timeout)
-    : worker_(std::make_unique<CurlWorker>(timeout, kMaxBody,
+    : worker_(std::make_unique<HttpWorker>(timeout, kMaxBody,
                                            [this](std::uint64_t id, HttpResponse response) {
                                                {
                                                    std::lock_guard lock(mutex_);
@@ -23,7 +23,7 @@ HttpClient::HttpClient(std::chrono::milliseconds timeout)
 void HttpClient::send(HttpRequest request) {
     traceHttpSend(request.method, request.url, request.tag);
     std::uint64_t id = nextId_++;
-    CurlWorker::Job job{id, request.url, request.method};
+    HttpWorker::Job job{id, request.url, request.method};
     requests_.emplace(id, std::move(request));
     worker_->submit(std::move(job));
 }

@@ -1,9 +1,14 @@
 #pragma once
-// Asynchronous HTTP: requests run on one worker thread (libcurl), and their
-// completions are delivered on the main thread by deliverCompleted(), which
-// the app calls once per frame. Only http and https URLs are fetched; a request
-// gives up after the timeout. Sends and completions are traced ("http").
+// Asynchronous HTTP: requests run on one worker thread (libcurl; in the
+// browser, its fetch()), and their completions are delivered on the main
+// thread by deliverCompleted(), which the app calls once per frame. Only http
+// and https URLs are fetched; a request gives up after the timeout. Sends and
+// completions are traced ("http").
+#ifdef __EMSCRIPTEN__
+#include "engine/net/browser/FetchWorker.h"
+#else
 #include "engine/net/CurlWorker.h"
+#endif
 #include "engine/net/HttpTypes.h"
 
 #include <chrono>
@@ -58,7 +63,7 @@ private:
     std::condition_variable completed_;
     std::deque<Done> done_;
     // Last member: stopped first, so it never reports into a dead queue.
-    std::unique_ptr<CurlWorker> worker_;
+    std::unique_ptr<HttpWorker> worker_;
 };
 
 // Emits {"ev":"http","op":"send",...}: for sends of this client and for hits

@@ -1,5 +1,6 @@
 #pragma once
 // What the HTTP client is asked for and what it answers.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,15 @@ struct HttpResponse {
 };
 
 using HttpCallback = std::function<void(HttpClient&, const HttpResponse&)>;
+
+// One transfer the client hands its worker (libcurl's or the browser's), and
+// how the worker reports its end.
+struct HttpJob {
+    std::uint64_t id;
+    std::string url;
+    std::string method;
+};
+using HttpJobDone = std::function<void(std::uint64_t id, HttpResponse response)>;
 
 struct HttpRequest {
     std::string url;

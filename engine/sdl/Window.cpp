@@ -23,6 +23,9 @@ void noWindow(const std::string& why) {
 
 // Below 1 when the display cannot show the window at one unit per point.
 float fitScale(Size points) {
+#ifdef __EMSCRIPTEN__
+    return 1;  // the page scales the canvas to the browser window
+#endif
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return 1;
     return std::min({1.0f, static_cast<float>(usable.w) / points.width,

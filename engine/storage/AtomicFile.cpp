@@ -2,6 +2,9 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -54,6 +57,10 @@ std::optional<std::string> syncFolder(const std::filesystem::path& folder) {
     std::optional<std::string> error;
     if (!synced) error = failure("cannot sync folder", folder);
     ::close(fd);
+#ifdef __EMSCRIPTEN__
+    // The browser's file system lives in memory: the page copies it to its persistent storage.
+    if (!error) EM_ASM({ Module.persistFiles(); });
+#endif
     return error;
 }
 
