@@ -3,7 +3,8 @@
 // the browser build includes this before every C++ source so the float and
 // double forms exist with the same rules: reading takes no leading whitespace
 // or '+' and no hex prefix, and reports out-of-range values without storing
-// them; writing gives the shortest text that reads back as the same value.
+// them; writing gives the shortest text that reads back as the same value, or
+// fixed notation with a given precision.
 #ifdef __cplusplus
 #include <cerrno>
 #include <charconv>
@@ -76,6 +77,19 @@ inline to_chars_result to_chars(char* first, char* last, float value) {
 }
 inline to_chars_result to_chars(char* first, char* last, double value) {
     return pb_to_chars_floating(first, last, value);
+}
+
+// Fixed notation with `precision` decimals (the only format the game asks for).
+inline to_chars_result to_chars(char* first, char* last, double value, chars_format format,
+                                int precision) {
+    if (format != chars_format::fixed) return {last, errc::invalid_argument};
+    char text[400];
+    int length = snprintf(text, sizeof text, "%.*f", precision, value);
+    if (length < 0 || length >= static_cast<int>(sizeof text) || length > last - first) {
+        return {last, errc::value_too_large};
+    }
+    memcpy(first, text, static_cast<std::size_t>(length));
+    return {first + length, errc()};
 }
 
 }  // namespace std
