@@ -74,13 +74,6 @@ int GameChain::nodeCount() {
     return scene ? countBelow(scene) : 0;
 }
 
-bool finished(const LevelCase& c) {
-    if (Driver::runningLayer() == "levelscreen") return true;
-    if (!c.cornerMenuExit || Driver::runningLayer() != c.layer) return false;
-    const auto* menu = Driver::find<SettingPannel>();
-    return menu && menu->isOpen();
-}
-
 void GameChain::enter(const LevelCase& c) {
     levelscreen* levels = settledLevelScreen();
     ASSERT_NE(levels, nullptr);

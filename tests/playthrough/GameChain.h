@@ -5,6 +5,7 @@
 // comes back to.
 #include "Classes/levelscreen.h"
 #include "tests/game/GameRun.h"
+#include "tests/playthrough/LevelChain.h"
 #include "tests/playthrough/Players.h"
 
 #include <cstddef>
@@ -13,27 +14,6 @@
 #include <vector>
 
 namespace play {
-
-struct LevelCase {
-    int level;
-    const char* layer;       // the class the scene event names
-    const char* screenView;  // the screen view its tile reports
-    bool cornerMenuExit;     // ends through the corner menu, else returns by itself
-};
-
-inline constexpr LevelCase kChain[] = {
-    {1, "Phase1_toddle_trail", "level_1_walking_view", false},
-    {2, "Bath_View", "level_2_Bath_view", true},
-    {3, "Care_View", "level_3_care_view", true},
-    {4, "phase4_dres_up", "level_4_dressup_view", true},
-    {5, "Food_View", "level_5_food_view", true},
-    {6, "gift_view", "level_6_gift_view", false},
-    {7, "Hugs_view", "level_7_hug_view", false},
-    {8, "room_decoration", "level_8_room_decoration_view", true},
-    {9, "sand_castle", "level_9_sand_castel_view", false},
-    {10, "phase10_SleepingView", "level_10_sleepin_view", false},
-    {11, "swim_view", "level_11_swimming_view", false},
-};
 
 // Game time a player may take; the bedtime story alone runs two minutes.
 inline constexpr double kPlayLimit = 240;
@@ -71,9 +51,5 @@ protected:
     // Node count of the settled level screen at its first return; 0 before.
     int levelScreenNodes_ = 0;
 };
-
-// A finished level: the automatic return has happened or the corner menu is
-// fanned out for the level list (the players never open it themselves).
-bool finished(const LevelCase& c);
 
 }  // namespace play
