@@ -7,6 +7,7 @@
 #include "tests/playthrough/GameChain.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -15,9 +16,18 @@ namespace {
 
 using PlayThrough = GameChain;
 
+// 768 x 1024 in ./test; the long-run command sets PB_PLAYTHROUGH_WINDOW=720x1280.
+eng::Size chainWindow() {
+    eng::Size window{768, 1024};
+    if (const char* size = std::getenv("PB_PLAYTHROUGH_WINDOW")) {
+        std::sscanf(size, "%fx%f", &window.width, &window.height);
+    }
+    return window;
+}
+
 TEST_F(PlayThrough, FromAFreshInstallEveryLevelInOrderUnlocksTheNext) {
     ASSERT_FALSE(storedSettings().is_object()) << "the run starts with no settings file";
-    launch({768, 1024});
+    launch(chainWindow());
     reachLevelScreen();
     std::string played;
     int reached = 0;
