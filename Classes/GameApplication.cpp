@@ -57,10 +57,14 @@ void GameApplication::storeViewKeys() {
 
 void GameApplication::setUpFirstLaunch() {
     eng::SettingsStore& store = eng::settings();
-    if (store.getBool(kKeyIsFirstTime)) return;
-    store.setBool(kKeyIsFirstTime, true);
-    store.setInt(kKeyLevelNoSeq, 1);
-    store.flush();
+    bool firstLaunch = !store.getBool(kKeyIsFirstTime);
+    if (firstLaunch) store.setBool(kKeyIsFirstTime, true);
+    // Progress that reads absent or below 1 (a wrong-typed value dropped, a key
+    // another tool removed) would keep every tile closed for good; a valid
+    // value is never lowered, even when "IsFirstTime" itself was lost.
+    bool noProgress = store.getInt(kKeyLevelNoSeq) < 1;
+    if (noProgress) store.setInt(kKeyLevelNoSeq, 1);
+    if (firstLaunch || noProgress) store.flush();
 }
 
 void GameApplication::applicationDidEnterBackground() {

@@ -31,6 +31,7 @@ protected:
 private:
     void sendLanguage();
     void storeViewKeys();
+    // Marks the first launch done and makes sure level 1 is open.
     void setUpFirstLaunch();
 
     SceneFactory firstScene_;

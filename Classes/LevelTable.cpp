@@ -1,28 +1,28 @@
 #include "Classes/LevelTable.h"
 
+#include "Classes/Bath_View.h"
 #include "Classes/Care_View.h"
+#include "Classes/Food_View.h"
 #include "Classes/Hugs_view.h"
 #include "Classes/Phase1_toddle_trail.h"
 #include "Classes/gift_view.h"
 #include "Classes/phase10_SleepingView.h"
 #include "Classes/phase4_dres_up.h"
+#include "Classes/room_decoration.h"
 #include "Classes/sand_castle.h"
 #include "Classes/swim_view.h"
-
-#include "Classes/Food_View.h"
 
 #include <array>
 
 namespace {
 
-// One row a level, in level order. Each level fills in its own row (and its
-// include above) when its scene exists.
+// One row a level, in level order.
 const std::array<LevelRow, 11> kLevels = {{
     // 1 walking
     {&Phase1_toddle_trail::scene, false, nullptr},
 
     // 2 bath
-    {nullptr, true, nullptr},
+    {&Bath_View::scene, true, nullptr},
 
     // 3 care
     {&Care_View::scene, true, nullptr},
@@ -31,7 +31,7 @@ const std::array<LevelRow, 11> kLevels = {{
     {&phase4_dres_up::scene, true, nullptr},
 
     // 5 feeding
-    {nullptr, true, &restoreFeedingGlobals},
+    {&Food_View::scene, true, &restoreFeedingGlobals},
 
     // 6 birthday gift
     {&gift_view::scene, false, nullptr},
@@ -40,7 +40,7 @@ const std::array<LevelRow, 11> kLevels = {{
     {&Hugs_view::scene, false, nullptr},
 
     // 8 room decoration
-    {nullptr, true, nullptr},
+    {&room_decoration::scene, true, nullptr},
 
     // 9 sand castle
     {&sand_castle::scene, false, nullptr},

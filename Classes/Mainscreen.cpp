@@ -339,9 +339,7 @@ void Mainscreen::tapPlayButton() {
     setKeypadEnabled(false);
     home_sound_off();
     unscheduleAllCallbacks();
-    play_->runAction(
-        eng::Sequence::create({eng::ScaleTo::create(0.1f, eng::fx(), eng::fy()),
-                               eng::ScaleTo::create(0.1f, eng::fx(), eng::fy() * 0.85f)}));
+    play_->runAction(kit::pop());
     auto particle = eng::ParticleNode::create("Main_Tap_Particle.plist");
     particle->setPosition(play_->getPosition());
     particle->setScale(eng::fy());

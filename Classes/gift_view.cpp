@@ -128,10 +128,6 @@ std::string named(const char* format, int a, int b = 0) {
     return name;
 }
 
-eng::Vec2 design(Vec2 p) {
-    return eng::designPoint(p.x, p.y);
-}
-
 void playEffect(const char* file, bool loop = false) {
     eng::audio().playEffect(file, loop);
 }
@@ -142,7 +138,7 @@ void stopAllEffects() {
 
 eng::Ptr<eng::Sprite> sprite(const std::string& image, Vec2 designPoint) {
     auto s = eng::Sprite::create(image);
-    s->setPosition(design(designPoint));
+    s->setPosition(eng::designPoint(designPoint));
     s->setScale(eng::fm());
     return s;
 }
@@ -204,7 +200,7 @@ void gift_view::buildBabies() {
     };
     for (const auto& b : babies) {
         auto node = eng::SkeletonNode::create(b.json, b.atlas);
-        node->setPosition(design(kBabyAt));
+        node->setPosition(eng::designPoint(kBabyAt));
         node->setScale(eng::fx() / kBabyShrink, eng::fy() / kBabyShrink);
         node->setTimeScale(kTimeScale);
         node->setAnimation(kTrack, b.animation, true);
@@ -216,7 +212,7 @@ void gift_view::buildBabies() {
 
 void gift_view::buildDropMarker() {
     auto marker = eng::Sprite::create("phase6_Indication.png");
-    marker->setPosition(design(kMarkerAt));
+    marker->setPosition(eng::designPoint(kMarkerAt));
     marker->setScale(0);
     marker_ = marker.get();
     addChild(marker, 100);
@@ -294,7 +290,7 @@ void gift_view::tearWrapping() {
     chosenBox->setScale(eng::fm());
     eng::Sprite* chosenLid = lid(chosen_);
     chosenLid->setVisible(true);
-    chosenLid->runAction(eng::MoveTo::create(1, design(kLidFlightTo)));
+    chosenLid->runAction(eng::MoveTo::create(1, eng::designPoint(kLidFlightTo)));
 }
 
 bool gift_view::tryPick(eng::Vec2 point, int finger) {
@@ -368,7 +364,7 @@ void gift_view::release() {
     stopDropMarker();
     const PacketPlace& place = kPackets[chosen_ - 1];
     eng::Sprite* p = packet(chosen_);
-    p->setPosition(design(place.home));
+    p->setPosition(eng::designPoint(place.home));
     p->setLocalZOrder(place.z);
     p->setTexture(named(kPacketImage, chosen_));
     if (!settled_) shortCry();
@@ -418,7 +414,7 @@ void gift_view::p6_gift_tap_hint(float) {
 
 void gift_view::p6_show_new_gift(float) {
     for (int g = kOnScreenAtOnce + 1; g <= kGiftCount; ++g) {
-        packet(g)->runAction(eng::MoveTo::create(1, design(kPackets[g - 1].home)));
+        packet(g)->runAction(eng::MoveTo::create(1, eng::designPoint(kPackets[g - 1].home)));
     }
 }
 
@@ -431,7 +427,7 @@ void gift_view::p6_show_gift_item(float) {
     toy_ = toy.get();
     addChild(toy, 2);
     toy_->runAction(eng::ScaleTo::create(1, eng::fm()));
-    toy_->runAction(eng::MoveTo::create(1, design(kToyTo)));
+    toy_->runAction(eng::MoveTo::create(1, eng::designPoint(kToyTo)));
 
     auto openBox = sprite(named(kOpenBoxImage, chosen_), kBoxAt);
     openBox_ = openBox.get();
@@ -463,7 +459,7 @@ void gift_view::p6_show_particle(float) {
 
 void gift_view::addParticle(const char* file, eng::Vec2 designPoint) {
     auto particle = eng::ParticleNode::create(file);
-    particle->setPosition(design(designPoint));
+    particle->setPosition(eng::designPoint(designPoint));
     particle->setScale(eng::fm());
     addChild(particle, 100);
 }

@@ -278,10 +278,6 @@ std::string numbered(const char* format, Numbers... numbers) {
     return name;
 }
 
-Vec2 design(Vec2 p) {
-    return eng::designPoint(p.x, p.y);
-}
-
 // The press of a button or thumbnail.
 eng::Ptr<eng::Action> press() {
     return eng::Sequence::create({eng::ScaleTo::create(0.1f, 0.9f), eng::ScaleTo::create(0.1f, 1)});
@@ -332,14 +328,14 @@ bool phase4_dres_up::init() {
 void phase4_dres_up::buildBackground() {
     auto background = eng::Sprite::create("phase4_backgrounds_ipad.png");
     background->setScale(eng::fx(), eng::fy());
-    background->setPosition(design({384, 512}));
+    background->setPosition(eng::designPoint({384, 512}));
     addChild(background, 0);
 }
 
 void phase4_dres_up::buildCategoryBar() {
     auto bar = eng::Sprite::create("phase4_penalverticle.png");
     bar->setScale(eng::fm());
-    bar->setPosition(design({100, 622}));
+    bar->setPosition(eng::designPoint({100, 622}));
     bar_ = bar.get();
     addChild(bar, kBarZ, kBarTag);
 
@@ -365,7 +361,7 @@ void phase4_dres_up::buildPanels() {
     for (int c = 1; c <= kCategories; ++c) {
         auto panel = eng::Sprite::create("phase4_penalHorizontal.png");
         panel->setScale(eng::fx(), eng::fy());
-        panel->setPosition(design({kPanelClosedX, kPanelOpenAt.y}));
+        panel->setPosition(eng::designPoint({kPanelClosedX, kPanelOpenAt.y}));
         panels_[index(c)] = panel.get();
 
         auto close =
@@ -387,7 +383,7 @@ void phase4_dres_up::buildGarments() {
         const GarmentRow& r = garmentRow(c);
         auto garment = eng::Sprite::create(r.image);
         garment->setScale(eng::fx(), eng::fy());
-        garment->setPosition(design(r.at));
+        garment->setPosition(eng::designPoint(r.at));
         if (r.wear != Wear::Pants) garment->setOpacity(0);
         garments_[index(c)] = garment.get();
         babyLayer_->addChild(garment, r.z);
@@ -401,7 +397,7 @@ void phase4_dres_up::buildPuppet() {
         built[static_cast<int>(p.piece)] = sprite.get();
         if (p.parent == kOnBabyLayer) {
             sprite->setScale(eng::fx(), eng::fy());
-            sprite->setPosition(design(p.at));
+            sprite->setPosition(eng::designPoint(p.at));
             babyLayer_->addChild(sprite, p.z);
         } else {
             sprite->setPosition(p.at);
@@ -468,8 +464,8 @@ bool phase4_dres_up::tryCategoryButton(eng::MenuItem* item) {
 bool phase4_dres_up::tryCloseButton(eng::MenuItem* item) {
     const int c = item->getTag() - kFirstCloseTag + 1;
     if (!isCategory(c)) return false;
-    panel(c)->runAction(eng::EaseBackInOut::create(
-        eng::MoveTo::create(kCloseSlideSeconds, design({kPanelClosedX, kPanelOpenAt.y}))));
+    panel(c)->runAction(eng::EaseBackInOut::create(eng::MoveTo::create(
+        kCloseSlideSeconds, eng::designPoint({kPanelClosedX, kPanelOpenAt.y}))));
     playEffect(kTapSound);
     open_ = 0;
     current_ = 0;
@@ -525,7 +521,7 @@ void phase4_dres_up::showOnlyPanel(int c) {
         }
         // A close still sliding would carry the reopened panel away again.
         panel(k)->stopAllActions();
-        panel(k)->setPosition(design(kPanelOpenAt));
+        panel(k)->setPosition(eng::designPoint(kPanelOpenAt));
     }
 }
 
@@ -605,7 +601,7 @@ void phase4_dres_up::wearTShirt(int i, eng::MenuItem* thumbnail) {
     eng::Sprite* shirt = garment(c);
     thumbnail->runAction(press());
     if (shirt->getOpacity() == 0) ++wornCount_;
-    shirt->setPosition(design(tShirtAt(i)));
+    shirt->setPosition(eng::designPoint(tShirtAt(i)));
     shirt->setOpacity(255);
     shirt->setTexture(numbered(garmentRow(c).wornTexture, i));
     celebrate(c, i);
@@ -753,7 +749,8 @@ void phase4_dres_up::onTouchesCancelled(const std::vector<eng::Touch*>& touches)
 }
 
 std::array<phase4_dres_up::Eye, 2> phase4_dres_up::eyes() const {
-    return {{{leftEyeball_, design(kLeftEyeballHome)}, {rightEyeball_, design(kRightEyeballHome)}}};
+    return {{{leftEyeball_, eng::designPoint(kLeftEyeballHome)},
+             {rightEyeball_, eng::designPoint(kRightEyeballHome)}}};
 }
 
 void phase4_dres_up::eyesHome() {

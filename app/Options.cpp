@@ -31,6 +31,7 @@ const std::map<std::string, ValueSetter>& valueOptions() {
     static const std::map<std::string, ValueSetter> table = {
         {"--script", [](Options& o, const std::string& v) { return o.script = v, true; }},
         {"--trace", [](Options& o, const std::string& v) { return o.trace = v, true; }},
+        {"--record", [](Options& o, const std::string& v) { return o.record = v, true; }},
         {"--assets", [](Options& o, const std::string& v) { return o.assets = v, true; }},
         {"--settings", [](Options& o, const std::string& v) { return o.settings = v, true; }},
         {"--analytics-url",
@@ -92,6 +93,7 @@ const char* usageText() {
            "  --headless             no window, no audio device, fixed 1/60 s steps\n"
            "  --script FILE          run the commands of FILE ('-' = standard input)\n"
            "  --trace FILE           append one JSON event per line to FILE\n"
+           "  --record FILE          write the run to FILE as a script that replays it\n"
            "  --assets DIR           asset root (default: the generated asset pack)\n"
            "  --settings FILE        settings store file\n"
            "  --seed N               random seed (default 1 with --headless, else time-based)\n"

@@ -15,7 +15,8 @@ struct Options {
     bool help = false;
     std::optional<std::string> script;  // "-" reads standard input
     std::optional<std::string> trace;
-    std::string assets;  // empty: the generated default pack
+    std::optional<std::string> record;  // the run written as a script that replays it
+    std::string assets;                 // empty: the generated default pack
     std::optional<std::string> settings;
     std::optional<std::uint64_t> seed;
     eng::Size window{768, 1024};

@@ -104,6 +104,7 @@ ScriptRunner::Flow ScriptRunner::execute(const Command& command) {
             },
             [&](const cmd::Drag& c) { return drag(c); },
             [&](const cmd::ForceRandom& c) {
+                if (forcedRandom_) forcedRandom_(c.values);
                 for (unsigned value : c.values) eng::random().force(value);
                 return Flow::Continue;
             },

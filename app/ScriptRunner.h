@@ -9,6 +9,8 @@
 #include <istream>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace eng {
 class Runtime;
@@ -27,6 +29,10 @@ public:
     };
 
     ScriptRunner(eng::Runtime& runtime, Hooks hooks);
+    // Told the values of every `random` command as it runs.
+    void onForcedRandom(std::function<void(const std::vector<unsigned>&)> observer) {
+        forcedRandom_ = std::move(observer);
+    }
 
     enum class Flow { Continue, End };
     Flow execute(const Command& command);
@@ -48,6 +54,7 @@ private:
 
     eng::Runtime& runtime_;
     Hooks hooks_;
+    std::function<void(const std::vector<unsigned>&)> forcedRandom_;
     // Fingers that went down outside the window: their moves and end do nothing.
     std::set<int> outside_;
 };

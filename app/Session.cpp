@@ -42,11 +42,19 @@ Session::Session(const Options& options) : options_(options) {
         }
         eng::trace::setSink(trace_.get());
     }
+    if (options_.record) {
+        recorder_ = std::make_unique<ScriptRecorder>(*options_.record);
+        if (!recorder_->isOpen()) {
+            error_ = "cannot open record file '" + *options_.record + "'";
+            return;
+        }
+    }
     eng::assets::setRoot(options_.assets.empty() ? PB_DEFAULT_ASSET_ROOT : options_.assets);
     eng::openSettings(options_.settings ? std::filesystem::path(*options_.settings)
                                         : eng::defaultSettingsPath());
     eng::clock().reset();  // a run's trace starts at 0 s
-    eng::seedRandom(effectiveSeed(options_));
+    std::uint64_t seed = effectiveSeed(options_);
+    eng::seedRandom(seed);
     eng::director().setWinSize(options_.window);
     eng::sdl::installServices(!options_.headless);
     installDesktopHost();
@@ -60,6 +68,15 @@ Session::Session(const Options& options) : options_(options) {
         *runtime_, ScriptRunner::Hooks{[this] { return frame(); },
                                        [this](const std::string& file) { return screenshot(file); },
                                        [this] { flush(); }});
+    if (recorder_) {
+        recorder_->header(options_, seed);
+        runtime_->setInputObserver([this](const eng::Runtime::Input& input, std::uint64_t frame) {
+            recorder_->input(input, frame);
+        });
+        runner_->onForcedRandom([this](const std::vector<unsigned>& values) {
+            recorder_->forced(values, runtime_->frameCount());
+        });
+    }
 }
 
 Session::~Session() {
@@ -109,6 +126,7 @@ void Session::runWindow() {
 void Session::finish() {
     if (finished_ || !app_) return;
     finished_ = true;
+    if (recorder_) recorder_->finish(runtime_->frameCount());
     app_->applicationWillExit(kHttpDrainSeconds);
     flush();
 }

@@ -1,10 +1,11 @@
 #pragma once
 // One run of the desktop game: the engine services a run needs (asset root,
-// settings file, seed, trace file, SDL services, desktop host, screen-view
-// endpoint), the application launched on the splash screen, and the frame loop
-// that scripts and the window drive. Tests build one headless and drive it
+// settings file, seed, trace file, recording, SDL services, desktop host,
+// screen-view endpoint), the application launched on the splash screen, and the
+// frame loop that scripts and the window drive. Tests build one headless and drive it
 // exactly as `--script` does.
 #include "app/Options.h"
+#include "app/ScriptRecorder.h"
 #include "app/ScriptRunner.h"
 #include "app/TraceFileSink.h"
 
@@ -53,6 +54,7 @@ private:
     Options options_;
     std::string error_;
     std::unique_ptr<TraceFileSink> trace_;
+    std::unique_ptr<ScriptRecorder> recorder_;
     std::unique_ptr<GameApplication> app_;
     std::unique_ptr<eng::Runtime> runtime_;
     std::unique_ptr<ScriptRunner> runner_;

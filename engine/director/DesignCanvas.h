@@ -22,4 +22,8 @@ inline Vec2 designPoint(Vec2 p) {
     return designPoint(p.x, p.y);
 }
 
+// The design point whose designPoint() is nearest `screen` without passing it, and exactly it
+// where one is: not every window point is a product of a design point and a factor.
+Vec2 designOf(Vec2 screen);
+
 }  // namespace eng

@@ -16,7 +16,10 @@ bool Runtime::start() {
 void Runtime::stepFrame(float dt) {
     ++frames_;
     Director& director = Director::instance();
-    for (const Input& input : std::exchange(queue_, {})) deliver(input);
+    for (const Input& input : std::exchange(queue_, {})) {
+        if (inputObserver_) inputObserver_(input, frames_);
+        deliver(input);
+    }
     clock().advance(dt);
     director.runFrameObservers();
     director.tick(dt);

@@ -7,6 +7,8 @@
 #include "engine/core/Geometry.h"
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -36,18 +38,24 @@ public:
     // Cancels every held touch, then calls the application's handler.
     void enterBackground();
     void enterForeground();
+    bool hasQueuedInput() const { return !queue_.empty(); }
 
-private:
     enum class Kind { Down, Move, Up, Cancel, Back, Background, Foreground };
     struct Input {
         Kind kind;
         int finger = 0;
         Vec2 at;
     };
+    // Sees every input as a frame delivers it, before the game does; `frame` counts from 1.
+    using InputObserver = std::function<void(const Input& input, std::uint64_t frame)>;
+    void setInputObserver(InputObserver observer) { inputObserver_ = std::move(observer); }
+
+private:
     void deliver(const Input& input);
 
     Application& app_;
     std::vector<Input> queue_;
+    InputObserver inputObserver_;
     std::uint64_t frames_ = 0;
     bool background_ = false;
 };

@@ -1,16 +1,20 @@
 #include "engine/sdl/Window.h"
 
 #include "engine/core/Log.h"
+#include "engine/director/DesignCanvas.h"
 #include "engine/director/Director.h"
 #include "engine/director/Runtime.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace eng::sdl {
 namespace {
 
-constexpr float kLongestFrame = 0.1f;  // a stall (a dragged window) is not a jump in game time
+// Behind by more than this (a dragged window, a stall), the loop does not hurry to catch up.
+constexpr std::chrono::milliseconds kLongestLag{100};
 
 void noWindow(const std::string& why) {
     log::engine("cannot open a window (" + why +
@@ -25,15 +29,21 @@ float fitScale(Size points) {
                      static_cast<float>(usable.h) / points.height});
 }
 
+using Kind = InputEvent::Kind;
+
+bool isTouch(Kind kind) {
+    return kind == Kind::Down || kind == Kind::Move || kind == Kind::Up;
+}
+
 void apply(const InputEvent& input, Runtime& runtime) {
-    using Kind = InputEvent::Kind;
+    Vec2 at = designPoint(designOf(input.at));
     switch (input.kind) {
         case Kind::Down:
-            return runtime.touchDown(input.finger, input.at);
+            return runtime.touchDown(input.finger, at);
         case Kind::Move:
-            return runtime.touchMove(input.finger, input.at);
+            return runtime.touchMove(input.finger, at);
         case Kind::Up:
-            return runtime.touchUp(input.finger, input.at);
+            return runtime.touchUp(input.finger, at);
         case Kind::Back:
             return runtime.backKey();
         case Kind::Background:
@@ -93,6 +103,20 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void Window::queue(const InputEvent& input) {
+    // A finger's newer position replaces one still waiting, so a burst of moves cannot lag.
+    if (input.kind == Kind::Move) {
+        for (auto it = waiting_.rbegin(); it != waiting_.rend(); ++it) {
+            if (!isTouch(it->kind)) break;
+            if (it->finger != input.finger) continue;
+            if (it->kind != Kind::Move) break;
+            it->at = input.at;
+            return;
+        }
+    }
+    waiting_.push_back(input);
+}
+
 bool Window::deliverInput(Runtime& runtime) {
     std::vector<InputEvent> inputs;
     SDL_Event event;
@@ -100,12 +124,15 @@ bool Window::deliverInput(Runtime& runtime) {
         if (auto input = input_.translate(event)) inputs.push_back(*input);
     }
     dropMomentaryBackground(inputs);
-    bool open = true;
     for (const InputEvent& input : inputs) {
-        if (input.kind == InputEvent::Kind::Quit) open = false;
-        apply(input, runtime);
+        if (input.kind == Kind::Quit) return false;
+        queue(input);
     }
-    return open;
+    if (!waiting_.empty() && !runtime.hasQueuedInput()) {
+        apply(waiting_.front(), runtime);
+        waiting_.pop_front();
+    }
+    return true;
 }
 
 bool Window::frame(Runtime& runtime, float dt) {
@@ -122,21 +149,18 @@ bool Window::frame(Runtime& runtime, float dt) {
 }
 
 void Window::run(Runtime& runtime) {
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    float dt = Runtime::kFrame;
-    while (frame(runtime, dt)) {
-        Uint64 now = SDL_GetPerformanceCounter();
-        double spent = static_cast<double>(now - last) / ticksPerSecond;
-        // Without vsync (or while minimised, when presenting does not wait) keep to 60 frames a
-        // second.
-        if (spent < Runtime::kFrame && (!vsync_ || runtime.isInBackground())) {
-            SDL_Delay(static_cast<Uint32>((Runtime::kFrame - spent) * 1000));
-            now = SDL_GetPerformanceCounter();
-            spent = static_cast<double>(now - last) / ticksPerSecond;
+    using Clock = std::chrono::steady_clock;
+    const auto step =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Runtime::kFrame));
+    auto due = Clock::now();
+    while (frame(runtime, Runtime::kFrame)) {
+        due += step;
+        auto now = Clock::now();
+        if (now < due) {
+            std::this_thread::sleep_until(due);
+        } else if (now - due > kLongestLag) {
+            due = now;
         }
-        last = now;
-        dt = std::min(static_cast<float>(spent), kLongestFrame);
     }
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 // The desktop window: the window size in points (scaled down to fit a smaller
 // display, the points staying the game's), input from mouse, touch and keys,
-// and the frame loop: update, then draw, at the display's rate.
+// and the frame loop: update in fixed 1/60 s frames, as headless runs do, then draw.
+// Like a script, the window hands the game at most one input a frame, at a point a
+// design point converts to, so a script can say exactly what a window run received.
 #include "engine/core/Geometry.h"
 #include "engine/sdl/InputTranslator.h"
 #include "engine/sdl/SdlRenderer.h"
 
 #include <SDL.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -25,10 +28,10 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Frames until the window is closed or the director ends.
+    // Frames of 1/60 s, 60 a second, until the window is closed or the director ends.
     void run(Runtime& runtime);
-    // One frame of `dt` seconds: input, update, draw. False once the window
-    // was closed or the director ended.
+    // One frame of `dt` seconds: input (one waiting event, unless the runtime already has
+    // input for this frame), update, draw. False once the window was closed or the director ended.
     bool frame(Runtime& runtime, float dt);
 
     SdlRenderer& renderer() { return *renderer_; }
@@ -41,12 +44,14 @@ private:
     Window(SDL_Window* window, SDL_Renderer* renderer, Size points, float scale);
     // False when the window is to close.
     bool deliverInput(Runtime& runtime);
+    void queue(const InputEvent& input);
 
     SDL_Window* window_;
     std::unique_ptr<SdlRenderer> renderer_;
     float scale_;
     bool vsync_;
     InputTranslator input_;
+    std::deque<InputEvent> waiting_;
 };
 
 }  // namespace eng::sdl

@@ -2,11 +2,36 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace eng {
 namespace {
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryLetters = 6;  // the XXXXXX mkostemp fills
+
+std::string temporaryPattern(const std::filesystem::path& path) {
+    return path.string() + std::string(kTemporaryMark) + std::string(kTemporaryLetters, 'X');
+}
+
+// True for `name` == base.tmp-XXXXXX, each X one of mkostemp's letters.
+bool isTemporaryOf(std::string_view name, std::string_view base) {
+    if (name.size() != base.size() + kTemporaryMark.size() + kTemporaryLetters) return false;
+    if (!name.starts_with(base) ||
+        name.substr(base.size(), kTemporaryMark.size()) != kTemporaryMark) {
+        return false;
+    }
+    std::string_view letters = name.substr(name.size() - kTemporaryLetters);
+    return std::all_of(letters.begin(), letters.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& path) {
+    return path.parent_path().empty() ? "." : path.parent_path();
+}
 
 std::string failure(std::string_view what, const std::filesystem::path& path) {
     return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
@@ -36,12 +61,12 @@ std::optional<std::string> syncFolder(const std::filesystem::path& folder) {
 
 std::optional<std::string> replaceFileAtomically(const std::filesystem::path& path,
                                                  std::string_view content) {
-    std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    std::filesystem::path folder = folderOf(path);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) return "cannot create folder " + folder.string() + ": " + ec.message();
 
-    std::string temp = path.string() + ".tmp-XXXXXX";
+    std::string temp = temporaryPattern(path);
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return failure("cannot create a temporary file beside", path);
     std::optional<std::string> error;
@@ -58,6 +83,24 @@ std::optional<std::string> replaceFileAtomically(const std::filesystem::path& pa
         return error;
     }
     return syncFolder(folder);
+}
+
+int removeLeftoverTemporaries(const std::filesystem::path& path) {
+    std::filesystem::path folder = folderOf(path);
+    std::string base = path.filename().string();
+    int removed = 0;
+    // Error codes throughout: a folder that cannot be listed leaves its files alone.
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code entryError;
+        if (!isTemporaryOf(it->path().filename().string(), base) ||
+            !std::filesystem::is_regular_file(it->symlink_status(entryError))) {
+            continue;
+        }
+        removed += std::filesystem::remove(it->path(), entryError) ? 1 : 0;
+    }
+    return removed;
 }
 
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& path) {

@@ -13,6 +13,11 @@ namespace eng {
 std::optional<std::string> replaceFileAtomically(const std::filesystem::path& path,
                                                  std::string_view content);
 
+// Removes the temporary files a save of `path` left when it was killed before
+// its rename (path.tmp-XXXXXX, as replaceFileAtomically names them) and
+// returns how many went.
+int removeLeftoverTemporaries(const std::filesystem::path& path);
+
 // Renames `path` to the first free name of path.corrupt, path.corrupt-2, ...
 // and returns it, or nullopt when the rename failed.
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& path);

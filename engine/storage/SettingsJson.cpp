@@ -17,13 +17,13 @@ double shortestDouble(float value) {
 
 }  // namespace
 
-Json settingsJson(const SettingsStore::Value& value) {
+FileJson settingsJson(const SettingsStore::Value& value) {
     if (const bool* b = std::get_if<bool>(&value)) return *b;
     if (const int* i = std::get_if<int>(&value)) return *i;
     return shortestDouble(std::get<float>(value));
 }
 
-std::optional<SettingsStore::Value> settingsValue(const Json& json) {
+std::optional<SettingsStore::Value> settingsValue(const FileJson& json) {
     if (json.is_boolean()) return json.get<bool>();
     if (json.is_number_integer()) {
         // Both signed and unsigned integers parse into one of these two.
@@ -47,7 +47,7 @@ std::optional<SettingsStore::Value> settingsValue(const Json& json) {
     return std::nullopt;
 }
 
-std::string jsonTypeName(const Json& json) {
+std::string jsonTypeName(const FileJson& json) {
     if (json.is_number()) return "a number out of range";
     return std::string("a ") + json.type_name();
 }

@@ -1,9 +1,11 @@
 #include "engine/storage/SettingsStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/SettingsJson.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -13,6 +15,25 @@ namespace {
 const char* typeName(const SettingsStore::Value& value) {
     static constexpr const char* names[] = {"a bool", "an integer", "a float"};
     return names[value.index()];
+}
+
+// The integer a float holds when it is a whole number in range.
+std::optional<int> wholeNumber(const SettingsStore::Value& value) {
+    const float* f = std::get_if<float>(&value);
+    if (!f || std::trunc(*f) != *f || *f < -2147483648.0f || *f >= 2147483648.0f) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*f);
+}
+
+// One key a line, in key order.
+std::string fileText(const SettingsStore::Values& values) {
+    FileJson object = FileJson::object();
+    auto& members = object.get_ref<FileJson::object_t&>();
+    for (const auto& [key, value] : values) {
+        members.emplace_hint(members.end(), key, settingsJson(value));
+    }
+    return object.dump(1, '\t') + "\n";
 }
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
@@ -27,6 +48,10 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
 }  // namespace
 
 SettingsStore::SettingsStore(std::filesystem::path path) : path_(std::move(path)) {
+    if (int removed = removeLeftoverTemporaries(path_)) {
+        log::engine("settings: removed " + std::to_string(removed) +
+                    " temporary file(s) left by an interrupted save of " + path_.string());
+    }
     load();
 }
 
@@ -41,7 +66,7 @@ void SettingsStore::load() {
         return;
     }
     std::optional<std::string> text = readWholeFile(path_);
-    Json object = text ? Json::parse(*text, nullptr, false) : Json();
+    FileJson object = text ? FileJson::parse(*text, nullptr, false) : FileJson();
     if (!object.is_object()) {
         std::optional<std::filesystem::path> aside = moveAside(path_);
         log::engine(aside ? "settings: " + path_.string() +
@@ -54,7 +79,7 @@ void SettingsStore::load() {
     }
     for (const auto& [key, json] : object.items()) {
         if (std::optional<Value> value = settingsValue(json)) {
-            values_.emplace(key, *value);
+            values_.emplace_hint(values_.end(), key, *value);  // items() come in key order
         } else {
             log::engine("settings: \"" + key + "\" holds " + jsonTypeName(json) + "; dropped");
         }
@@ -66,6 +91,10 @@ T SettingsStore::get(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return T{};
     if (const T* value = std::get_if<T>(&it->second)) return *value;
+    if constexpr (std::is_same_v<T, int>) {
+        // Other tools may write an integer as 4.0.
+        if (std::optional<int> whole = wholeNumber(it->second)) return *whole;
+    }
     log::engine("settings: \"" + it->first + "\" holds " + typeName(it->second) + " where " +
                 typeName(Value(T{})) + " is read; dropped");
     values_.erase(it);
@@ -83,15 +112,23 @@ float SettingsStore::getFloat(std::string_view key) {
 }
 
 void SettingsStore::set(std::string_view key, Value value) {
-    trace::emit("store", Json{{"op", "set"}, {"key", key}, {"value", settingsJson(value)}});
-    values_.insert_or_assign(std::string(key), value);
+    trace::emit("store", Json{{"op", "set"}, {"key", key}, {"value", Json(settingsJson(value))}});
+    auto it = values_.lower_bound(key);
+    if (it == values_.end() || it->first != key) {
+        values_.emplace_hint(it, std::string(key), value);
+    } else if (it->second == value) {
+        return;  // no change to write
+    } else {
+        it->second = value;
+    }
     dirty_ = true;
 }
 
 bool SettingsStore::flush() {
-    Json object = Json::object();
-    for (const auto& [key, value] : values_) object[key] = settingsJson(value);
-    std::optional<std::string> error = replaceFileAtomically(path_, object.dump(1, '\t') + "\n");
+    // Unchanged values are not written again: a second game on the same file
+    // may have saved since this one read it.
+    std::optional<std::string> error;
+    if (dirty_) error = replaceFileAtomically(path_, fileText(values_));
     Json event{{"op", "flush"}};
     if (error) event["error"] = *error;
     trace::emit("store", event);

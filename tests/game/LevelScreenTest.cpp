@@ -1,7 +1,7 @@
+#include "Classes/Bath_View.h"
 #include "Classes/GameGlobals.h"
 #include "Classes/LevelTable.h"
 #include "Classes/PageScrollLayer.h"
-#include "Classes/Phase1_toddle_trail.h"
 #include "Classes/levelscreen.h"
 #include "GameRun.h"
 
@@ -55,15 +55,11 @@ TEST_F(LevelScreen, TapLockLetsOnlyTheFirstOfTwoQuickTileTapsAct) {
     EXPECT_EQ(levels->tile(3)->getOpacity(), 255);
     EXPECT_EQ(levels->tile(4)->getOpacity(), 150);
 
-    run(tapOn(levels->tile(2)) + "wait 0.3\n" + tapOn(levels->tile(1)) + "wait 0.3");
+    // The second tap comes before the first one's level replaces the screen.
+    run(tapOn(levels->tile(2)) + tapOn(levels->tile(1)) + "wait 0.3");
     EXPECT_EQ(RunningPhase, 2);
     EXPECT_EQ(effectPlays("particle 2.mp3"), 1);
-    EXPECT_EQ(running<levelscreen>(), levels)
-        << "level 2 has no scene yet: the switch does nothing";
-
-    run("wait 0.7\n" + tapOn(levels->tile(1)) + "wait 0.3");
-    EXPECT_EQ(RunningPhase, 1);
-    EXPECT_NE(running<Phase1_toddle_trail>(), nullptr);
+    EXPECT_NE(running<Bath_View>(), nullptr);
 }
 
 TEST_F(LevelScreen, OpeningALevelReportsItsScreenView) {

@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/director/Application.h"
+#include "engine/director/DesignCanvas.h"
 #include "engine/director/Director.h"
 #include "engine/director/Runtime.h"
 #include "engine/input/Touch.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/sdl/SdlTextureCache.h"
 #include "engine/sdl/Window.h"
+#include "tests/sdl/KeepGlDriverLoaded.h"
 #include "tests/sdl/SdlEvents.h"
 #include "tests/sdl/TestMedia.h"
 #include "tests/storage/TempFolder.h"
@@ -18,7 +20,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
+#include <cmath>
 #include <cstdlib>
 
 namespace eng::sdl {
@@ -32,9 +34,12 @@ struct TouchLayer : Layer {
     void onTouchesBegan(const std::vector<Touch*>& touches) override {
         for (Touch* t : touches) began.push_back(t->location());
     }
+    void onTouchesMoved(const std::vector<Touch*>& touches) override {
+        for (Touch* t : touches) moved.push_back(t->location());
+    }
     void onBackKey() override { ++backKeys; }
 
-    std::vector<Vec2> began;
+    std::vector<Vec2> began, moved;
     int backKeys = 0;
 };
 
@@ -61,26 +66,6 @@ struct OneSceneApp : Application {
 void push(SDL_Event event) {
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
-
-// LeakSanitizer scans loaded libraries for pointers. When the last window
-// closes, the GL library unloads its software driver (what runs under Xvfb),
-// and blocks the driver still pointed to would be reported as leaks of an
-// unknown module. Loading the driver once more, never to be unloaded, keeps it
-// mapped and scanned.
-class KeepGlDriverLoaded : public ::testing::Environment {
-public:
-    void SetUp() override {
-        for (const char* folder :
-             {"/usr/lib/x86_64-linux-gnu/dri", "/usr/lib64/dri", "/usr/lib/dri"}) {
-            for (const char* driver : {"swrast_dri.so", "kms_swrast_dri.so"}) {
-                std::string path = std::string(folder) + "/" + driver;
-                dlopen(path.c_str(), RTLD_LAZY | RTLD_NODELETE);
-            }
-        }
-    }
-};
-[[maybe_unused]] auto* const keepGlDriverLoaded =
-    ::testing::AddGlobalTestEnvironment(new KeepGlDriverLoaded);
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -139,15 +124,14 @@ TEST_F(WindowTest, OpensShowsTheSceneTakesInputAndCloses) {
                                    static_cast<int>(24 * s)));
     push(eng::testing::mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5,
                                    SDL_TOUCH_MOUSEID));  // SDL's copy of a finger: dropped
-    SDL_Event escape{};
-    escape.type = SDL_KEYDOWN;
-    escape.key.keysym.sym = SDLK_ESCAPE;
-    push(escape);
+    push(eng::testing::key(SDLK_ESCAPE));
     ASSERT_TRUE(window->frame(runtime, Runtime::kFrame));
     ASSERT_NE(app.layer, nullptr);
     ASSERT_EQ(app.layer->began.size(), 1u);
     EXPECT_NEAR(app.layer->began[0].x, 100, 2);
     EXPECT_NEAR(app.layer->began[0].y, 1000, 2);
+    EXPECT_EQ(app.layer->backKeys, 0) << "one input a frame, as a script delivers them";
+    ASSERT_TRUE(window->frame(runtime, Runtime::kFrame));
     EXPECT_EQ(app.layer->backKeys, 1);
     EXPECT_EQ(app.backgrounds, 0) << "an X server's focus changes are not the background";
 
@@ -156,6 +140,63 @@ TEST_F(WindowTest, OpensShowsTheSceneTakesInputAndCloses) {
     push(quit);
     EXPECT_FALSE(window->frame(runtime, Runtime::kFrame));
     EXPECT_TRUE(Director::instance().hasEnded());
+}
+
+// A touch screen reports fractions of the window; not every product of a fraction and the
+// width is a design point times a factor, and a script can only say the latter.
+TEST_F(WindowTest, TouchesArriveOnPointsADesignPointConvertsTo) {
+    const Size points{360, 640};
+    Director::instance().setWinSize(points);
+    auto window = Window::open(points, "design points");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(runtime.start());
+    float fraction = 0.1f;
+    auto onGrid = [](float x) { return designPoint(designOf({x, x})).x == x; };
+    while (onGrid(fraction * points.width)) fraction = std::nextafter(fraction, 1.0f);
+    float reported = fraction * points.width;
+
+    SDL_Event touch{};
+    touch.type = SDL_FINGERDOWN;
+    touch.tfinger.fingerId = 3;
+    touch.tfinger.x = fraction;
+    touch.tfinger.y = 0.5f;
+    push(touch);
+    ASSERT_TRUE(window->frame(runtime, Runtime::kFrame));
+    ASSERT_EQ(app.layer->began.size(), 1u);
+    float delivered = app.layer->began[0].x;
+    EXPECT_TRUE(onGrid(delivered)) << delivered;
+    EXPECT_LT(delivered, reported);
+    EXPECT_EQ(std::nextafter(delivered, reported), reported) << "the nearest below";
+}
+
+// What one poll of the window brings, frame by frame: at most one input each, a finger's waiting
+// move replaced by its newer one, and nothing while the frame has input from elsewhere (a script).
+TEST_F(WindowTest, EachFrameTakesOneInputAndABurstOfMovesItsLastPoint) {
+    auto window = Window::open({768, 1024}, "one a frame");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(runtime.start());
+    // A finger, not the mouse: the X server moves the pointer into a new window on its own.
+    push(eng::testing::finger(SDL_FINGERDOWN, 9, 0.25f, 0.5f));
+    push(eng::testing::finger(SDL_FINGERMOTION, 9, 0.30f, 0.5f));
+    push(eng::testing::finger(SDL_FINGERMOTION, 9, 0.50f, 0.5f));
+    push(eng::testing::key(SDLK_ESCAPE));
+    runtime.touchDown(5, {700, 700});  // a script's input for the same frame
+
+    struct Frame {
+        std::size_t began, moved;
+        int backKeys;
+    };
+    const Frame frames[] = {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {2, 1, 1}, {2, 1, 1}};
+    for (const Frame& f : frames) {
+        ASSERT_TRUE(window->frame(runtime, Runtime::kFrame));
+        EXPECT_EQ(app.layer->began.size(), f.began);
+        EXPECT_EQ(app.layer->moved.size(), f.moved);
+        EXPECT_EQ(app.layer->backKeys, f.backKeys);
+    }
+    ASSERT_EQ(app.layer->began.size(), 2u);
+    EXPECT_EQ(app.layer->began[0], Vec2(700, 700)) << "the script's input went first";
+    ASSERT_EQ(app.layer->moved.size(), 1u);
+    EXPECT_EQ(app.layer->moved[0], Vec2(384, 512)) << "the newer move replaced the waiting one";
 }
 
 TEST_F(WindowTest, RunEndsWhenTheWindowCloses) {

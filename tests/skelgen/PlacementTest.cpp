@@ -143,23 +143,26 @@ TEST(HugsPlacement, SeatedBabyCoversTheStartOfTheStroke) {
     });
 }
 
-TEST(BathPlacement, TowelLaidOnTheWetFaceMeetsTheDrops) {
+TEST(BathPlacement, BabySitsOverItsLegsWithTheDropsInTheFaceShowerZone) {
     const Placement bath{401, 238, -0.7, 0.7};
-    // The towel is drawn at the screen's scale, the drops at 1.4 in the
-    // skeleton's space; the level compares the two rectangles as they are.
-    Vec towelSize = pictureSize("bathview_towel.png");
-    Vec dropsSize = pictureSize("bubble-final2.png");
-    everyPose("Bath view", {"happy_idle", "Sad_idle_2", "happy_idle_eyeblink", "crying_ani"},
+    // The leg pictures stand at screen x 274 and 527; the face-shower zone is
+    // "phase2_tube.png" centred on (406, 750) at the screen's scale.
+    const double legsMiddle = (274 + 527) / 2.0;
+    Vec zone = pictureSize("phase2_tube.png");
+    Box showerZone = Box::around({406, 750}, zone.x, zone.y);
+    everyPose("Bath view",
+              {"happy_idle", "Sad_idle_2", "happy_idle_eyeblink", "Sad_idle_eyeblink", "crying_ani",
+               "hot_water_2", "clapping_ani"},
               [&](const BabyPose& pose, const std::string& when) {
-                  Vec drops = plus(pose.bone("face"), {0, 240});
-                  Vec shown = bath.toScreen(drops);
-                  EXPECT_TRUE(bath.toScreen(pose.slotBox("face")).contains(shown)) << when;
-                  Box towel = Box::around(shown, towelSize.x, towelSize.y);
-                  Box dropsBox = Box::around(drops, dropsSize.x * 1.4, dropsSize.y * 1.4);
-                  EXPECT_TRUE(towel.intersects(dropsBox))
-                      << when << ": drops at " << drops.x << ", " << drops.y << " shown at "
-                      << shown.x << ", " << shown.y;
+                  EXPECT_NEAR(bath.toScreen(pose.bone("body")).x, legsMiddle, 8) << when;
+                  Vec drops = bath.toScreen(plus(pose.bone("face"), {0, 240}));
+                  EXPECT_TRUE(showerZone.contains(drops))
+                      << when << ": drops shown at " << drops.x << ", " << drops.y;
+                  EXPECT_TRUE(bath.toScreen(pose.slotBox("face")).contains(drops)) << when;
               });
+    // In the setup pose the face itself stands on the same line.
+    BabyPose pose(generatedBaby("Bath view"));
+    EXPECT_NEAR(bath.toScreen(pose.bone("face")).x, legsMiddle, 1);
 }
 
 TEST(FeedingPlacement, BottleAndMouthMeetTheMouthTarget) {

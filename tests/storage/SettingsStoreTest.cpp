@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace eng {
 namespace {
 
@@ -154,7 +156,8 @@ class WrongTypeTest : public SettingsStoreTest,
                       public ::testing::WithParamInterface<WrongTypeCase> {};
 
 // The read of "levelNoSeq" finds a value it cannot use: that key alone reads 0
-// and is reported once; "IsFirstTime" and the unknown key stay.
+// and is reported once, and the next write leaves it out; "IsFirstTime" and
+// the unknown key stay.
 TEST_P(WrongTypeTest, OnlyTheBadKeyIsDroppedAndReported) {
     writeText(file, GetParam().file);
     SettingsStore store(file);
@@ -165,11 +168,12 @@ TEST_P(WrongTypeTest, OnlyTheBadKeyIsDroppedAndReported) {
     std::vector<std::string> lines = logLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("\"levelNoSeq\""), std::string::npos) << lines[0];
+    store.setInt("Other", 6);
     store.flush();
     Json json = Json::parse(readText(file));
     EXPECT_FALSE(json.contains("levelNoSeq"));
     EXPECT_EQ(json["IsFirstTime"], true);
-    EXPECT_EQ(json["Other"], 5);
+    EXPECT_EQ(json["Other"], 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,8 +184,107 @@ INSTANTIATE_TEST_SUITE_P(
         WrongTypeCase{"array", R"({"levelNoSeq": [3], "IsFirstTime": true, "Other": 5})"},
         WrongTypeCase{"too_big", R"({"levelNoSeq": 99999999999, "IsFirstTime": true, "Other": 5})"},
         WrongTypeCase{"bool", R"({"levelNoSeq": true, "IsFirstTime": true, "Other": 5})"},
-        WrongTypeCase{"float", R"({"levelNoSeq": 3.0, "IsFirstTime": true, "Other": 5})"}),
+        WrongTypeCase{"fraction", R"({"levelNoSeq": 3.5, "IsFirstTime": true, "Other": 5})"},
+        WrongTypeCase{"whole_too_big", R"({"levelNoSeq": 3e10, "IsFirstTime": true, "Other": 5})"}),
     caseName);
+
+// Other tools may write an integer with a decimal point; the store's own
+// writer never does.
+TEST_F(SettingsStoreTest, AWholeNumberWithADecimalPointReadsAsThatInteger) {
+    writeText(file, R"({"four": 4.0, "minus": -2.0, "zero": 0.0, "big": 2147483520.0})");
+    SettingsStore store(file);
+    EXPECT_EQ(store.getInt("four"), 4);
+    EXPECT_EQ(store.getInt("four"), 4) << "still there after a read";
+    EXPECT_EQ(store.getInt("minus"), -2);
+    EXPECT_EQ(store.getInt("zero"), 0);
+    EXPECT_EQ(store.getInt("big"), 2147483520);
+    EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(SettingsStoreTest, AFlushWritesTheFileOnlyWhenAValueChangedSinceTheLastWrite) {
+    struct Case {
+        const char* what;
+        std::function<void(SettingsStore&)> change;
+        bool written;
+    };
+    const Case cases[] = {
+        {"nothing set", [](SettingsStore&) {}, false},
+        {"the same int", [](SettingsStore& s) { s.setInt("levelNoSeq", 3); }, false},
+        {"the same bool", [](SettingsStore& s) { s.setBool("IsFirstTime", true); }, false},
+        {"the same float", [](SettingsStore& s) { s.setFloat("AdScaleRatio", 1.0f); }, false},
+        {"another int", [](SettingsStore& s) { s.setInt("levelNoSeq", 2); }, true},
+        {"an int where a float was", [](SettingsStore& s) { s.setInt("AdScaleRatio", 1); }, true},
+        {"a new key", [](SettingsStore& s) { s.setBool("New", false); }, true},
+        {"changed and set back",
+         [](SettingsStore& s) {
+             s.setInt("levelNoSeq", 4);
+             s.setInt("levelNoSeq", 3);
+         },
+         true},
+    };
+    const std::string stored = R"({"AdScaleRatio": 1.0, "IsFirstTime": true, "levelNoSeq": 3})";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeText(file, stored);
+        SettingsStore store(file);
+        writeText(file, "written by someone else");
+        sink.clear();
+        c.change(store);
+        EXPECT_TRUE(store.flush());
+        EXPECT_FALSE(store.isDirty());
+        EXPECT_EQ(readText(file) != "written by someone else", c.written);
+        EXPECT_EQ(sink.events("store").back()["op"], "flush") << "the call is traced either way";
+    }
+}
+
+// Two games on one file: B opened it at 3, A saved 4; B's next flush with no
+// change of its own leaves A's save in place.
+TEST_F(SettingsStoreTest, AStaleStoreFlushingNoChangeLeavesAnotherStoresSave) {
+    writeText(file, R"({"IsFirstTime": true, "levelNoSeq": 3})");
+    SettingsStore b(file);
+    SettingsStore a(file);
+    a.setInt("levelNoSeq", a.getInt("levelNoSeq") + 1);
+    ASSERT_TRUE(a.flush());
+    EXPECT_EQ(b.getInt("levelNoSeq"), 3);
+    EXPECT_TRUE(b.flush());
+    EXPECT_EQ(SettingsStore(file).getInt("levelNoSeq"), 4);
+}
+
+TEST_F(SettingsStoreTest, LeftoverTemporariesOfAnInterruptedSaveAreRemovedAtOpen) {
+    const std::vector<std::string> leftovers = {
+        "settings.json.tmp-Ab12Cd", "settings.json.tmp-zzzzzz", "settings.json.tmp-000000"};
+    const std::vector<std::string> kept = {"settings.json.tmp-Ab12C",   "settings.json.tmp-Ab12Cd7",
+                                           "settings.json.tmp-Ab.2Cd",  "other.json.tmp-Ab12Cd",
+                                           "settings.json.corrupt",     "settings.jsonXtmp-Ab12Cd",
+                                           "settings.json.tmp-Ab12Cd~", "notes.txt"};
+    for (bool withSettingsFile : {true, false}) {
+        SCOPED_TRACE(withSettingsFile ? "beside a settings file" : "with no settings file");
+        TempFolder here;
+        std::filesystem::path path = here / "settings.json";
+        if (withSettingsFile) writeText(path, R"({"levelNoSeq": 2})");
+        for (const std::string& name : leftovers) writeText(here / name, "{\"levelNoSeq\": ");
+        for (const std::string& name : kept) writeText(here / name, "keep");
+        std::filesystem::create_directory(here / "settings.json.tmp-Folder");
+
+        SettingsStore store(path);
+        EXPECT_EQ(store.getInt("levelNoSeq"), withSettingsFile ? 2 : 0);
+        for (const std::string& name : leftovers)
+            EXPECT_FALSE(std::filesystem::exists(here / name)) << name;
+        for (const std::string& name : kept) EXPECT_EQ(readText(here / name), "keep") << name;
+        EXPECT_TRUE(std::filesystem::is_directory(here / "settings.json.tmp-Folder"));
+    }
+}
+
+TEST_F(SettingsStoreTest, TheFileHoldsOneKeyALineInKeyOrder) {
+    writeText(file,
+              R"({"levelNoSeq": 3, "Half": 0.1, "AdScaleRatio": 1.0, "Ad_Gravity_Bottom": true})");
+    SettingsStore store(file);
+    store.setInt("Count", -4);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readText(file),
+              "{\n\t\"AdScaleRatio\": 1.0,\n\t\"Ad_Gravity_Bottom\": true,\n\t\"Count\": -4,\n"
+              "\t\"Half\": 0.1,\n\t\"levelNoSeq\": 3\n}\n");
+}
 
 TEST_F(SettingsStoreTest, AFailingWriteIsReportedOnceKeepsTheValuesAndRecovers) {
     // A regular file where the folder should be: no one, root included, can write there.

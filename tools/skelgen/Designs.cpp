@@ -50,15 +50,13 @@ BabyShape hugsBaby() {
     return placed({17, 734}, 400, {17, 714}, {17, 550}, 10, 310, {0.62, 0.85, 0.7});
 }
 
-// The bath shows the baby mirrored at (401, 238) scaled (-0.7, 0.7). The
-// towel's scene rectangle is compared with the face drops' rectangle in the
-// skeleton's own space, so the drops (face bone + (0, 240)) must sit where
-// both spaces nearly agree: a point p of the skeleton shows at
-// (401 - 0.7 p.x, 238 + 0.7 p.y), which is p itself near (236, 793). The baby
-// sits towards that point, close enough that a towel laid on the wet face
-// meets the drops even while a sad droop tilts the head away.
+// The bath shows the baby mirrored at (401, 238) scaled (-0.7, 0.7), between
+// the leg pictures at screen x 274 and 527: body and face stand on the
+// skeleton's x 0 so the baby sits over its legs at x 401. The face drops
+// (face bone + (0, 240)) then show near (401, 792), inside the face-shower
+// zone around (406, 750), where the towel is laid to wipe them.
 BabyShape bathBaby() {
-    BabyShape s = placed({180, 717}, 360, {180, 699}, {180, 551}, 140, 335, {0.6, 0.82, 0.98});
+    BabyShape s = placed({0, 717}, 360, {0, 699}, {0, 551}, 0, 335, {0.6, 0.82, 0.98});
     s.legs = Legs::Hidden;
     return s;
 }
