@@ -69,7 +69,7 @@ TEST_F(Background, EveryLevelMidTaskFinishesAfterwards) {
     launch();
     reachLevelScreen();
     for (const LevelCase& c : kChain) {
-        if (!levelRow(c.level)->scene) continue;
+        if (!playable(c)) continue;
         SCOPED_TRACE("level " + std::to_string(c.level));
         sound_flag = c.level % 2;  // half the levels with the sound off
         openLevel(c);

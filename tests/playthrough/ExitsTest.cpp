@@ -66,7 +66,7 @@ TEST_F(Exits, BackKeyInEveryLevelIsIgnoredInItsFirstSecondThenLeaves) {
 // file: the next level is open.
 TEST_F(Exits, QuitRightAfterACompletionKeepsTheNextLevelOpen) {
     for (const LevelCase& c : kChain) {
-        if (!levelRow(c.level)->scene) continue;
+        if (!playable(c)) continue;
         SCOPED_TRACE("level " + std::to_string(c.level));
         store(dir_ / "settings.json", c.level);
         launch();

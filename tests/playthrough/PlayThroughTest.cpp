@@ -31,8 +31,12 @@ TEST_F(PlayThrough, FromAFreshInstallEveryLevelInOrderUnlocksTheNext) {
     reachLevelScreen();
     std::string played;
     int reached = 0;
+    const char* why = "";
     for (const LevelCase& c : kChain) {
-        if (!levelRow(c.level)->scene) break;
+        if (!playable(c)) {
+            why = levelRow(c.level)->scene ? "it has no player yet" : "it has no scene yet";
+            break;
+        }
         SCOPED_TRACE("level " + std::to_string(c.level));
         const std::size_t from = traced();
         enter(c);
@@ -56,7 +60,7 @@ TEST_F(PlayThrough, FromAFreshInstallEveryLevelInOrderUnlocksTheNext) {
     }
     std::printf("played levels %s of 11\n", played.c_str());
     if (reached < kLastLevel) {
-        std::printf("the chain ends at level %d: it has no scene yet\n", reached + 1);
+        std::printf("the chain ends at level %d: %s\n", reached + 1, why);
         return;
     }
 
@@ -76,7 +80,7 @@ TEST_F(PlayThrough, ReplayingEveryLevelWithAllOpenKeepsTwelve) {
     launch({768, 1024});
     reachLevelScreen();
     for (const LevelCase& c : kChain) {
-        if (!levelRow(c.level)->scene) continue;
+        if (!playable(c)) continue;
         SCOPED_TRACE("level " + std::to_string(c.level));
         ASSERT_NE(settledLevelScreen(), nullptr);
         showPage(c.level);

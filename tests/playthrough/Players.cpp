@@ -5,10 +5,9 @@
 namespace play {
 namespace {
 
-// Levels 2, 5 and 8 get theirs when they land.
 constexpr std::array<Player, 11> kPlayers = {
-    &playWalking, nullptr, &playCare,       &playDressUp, nullptr,      &playGift,
-    &playHugs,    nullptr, &playSandCastle, &playBedtime, &playSwimming};
+    &playWalking, &playBath, &playCare,       &playDressUp, &playFeeding, &playGift,
+    &playHugs,    &playRoom, &playSandCastle, &playBedtime, &playSwimming};
 
 }  // namespace
 

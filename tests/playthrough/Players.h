@@ -21,10 +21,13 @@ bool playUntil(Driver& driver, Player player, const std::function<bool()>& done,
 
 // The players, one a level.
 bool playWalking(Driver& d);
+bool playBath(Driver& d);
 bool playCare(Driver& d);
 bool playDressUp(Driver& d);
+bool playFeeding(Driver& d);
 bool playGift(Driver& d);
 bool playHugs(Driver& d);
+bool playRoom(Driver& d);
 bool playSandCastle(Driver& d);
 bool playBedtime(Driver& d);
 bool playSwimming(Driver& d);

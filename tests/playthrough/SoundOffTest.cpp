@@ -31,6 +31,7 @@ protected:
     }
 
     void startATask(const LevelCase& c) {
+        if (!playable(c)) return run("wait " + std::to_string(kTaskTime));
         const double until = Driver::now() + kTaskTime;
         playUntil(
             driver, playerFor(c.level), [&] { return Driver::now() >= until; }, kTaskTime);

@@ -1,0 +1,53 @@
+#include "Classes/room_decoration.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/ScrollView.h"
+#include "engine/scene/Sprite.h"
+#include "tests/playthrough/Players.h"
+
+namespace play {
+namespace {
+
+// The thumbnail a category is changed with.
+constexpr int kThumbnail = 2;
+// Nothing of the level's is here: a touch on the wall.
+constexpr eng::Vec2 kWall{300, 650};
+// A strip slides in for 1 s; a change lands 1.5 s after its tap.
+constexpr double kOpening = 1.1;
+constexpr double kChange = 1.6;
+
+eng::MenuItem* item(const eng::Node* node, int tag) {
+    if (auto* found = dynamic_cast<const eng::MenuItem*>(node); found && found->getTag() == tag) {
+        return const_cast<eng::MenuItem*>(found);
+    }
+    for (const auto& child : node->getChildren()) {
+        if (eng::MenuItem* found = item(child.get(), tag)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Changes each category not changed yet; with all seven changed, a touch on
+// the room completes the level.
+bool playRoom(Driver& d) {
+    auto* level = Driver::level<room_decoration>();
+    if (!level) return false;
+    for (int c = 1; c <= kRoomCategories; ++c) {
+        if (level->isChanged(c)) continue;
+        if (level->openCategory() != c) {
+            d.tapOn(level->categoryButton(c));
+            d.wait(kOpening);
+            return true;
+        }
+        eng::MenuItem* thumbnail = item(level->strip(c), roomCategory(c).tagOf(kThumbnail));
+        if (!thumbnail) break;
+        d.tapOn(thumbnail);
+        d.wait(kChange);
+        return true;
+    }
+    d.tap(kWall);
+    d.wait(0.2);
+    return true;
+}
+
+}  // namespace play
