@@ -93,13 +93,23 @@ void completionProbe(monkey::MonkeyRun& run, Tally& tally, const monkey::MonkeyO
 }
 
 void backProbe(monkey::MonkeyRun& run, Tally& tally, const monkey::MonkeyOptions& o) {
-    run.send("# back probe\nwait 1.2\n");
+    // 1.2 s in the scene: a scene change during the wait starts the wait again.
+    run.send("# back probe\n");
+    bool changed = true;
+    for (int tries = 0; changed && tries < 10; ++tries) {
+        run.clearTrace();
+        run.send("wait 1.2\n");
+        changed = false;
+        for (const std::string& line : run.trace().lines()) {
+            changed = changed || line.find("\"ev\":\"scene\"") != std::string::npos;
+        }
+    }
     const std::string before = play::Driver::runningLayer();
     if (before == "SplashScreen" || before.empty()) return;  // the splash has no back key
     ++tally.backProbes;
     const int relaunches = run.relaunches();
     run.send("back\nwait 0.0167\n");
-    const bool changed = play::Driver::runningLayer() != before || run.relaunches() > relaunches;
+    changed = play::Driver::runningLayer() != before || run.relaunches() > relaunches;
     if (!changed) report(run, tally, "the back key left " + before + " unchanged", o);
 }
 
