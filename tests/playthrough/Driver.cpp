@@ -69,6 +69,11 @@ bool Driver::waitUntil(const std::function<bool()>& done, double limit) {
     return true;
 }
 
+eng::Node* Driver::withTag(const eng::Node* root, int tag) {
+    return depthFirst(const_cast<eng::Node*>(root),
+                      [&](const eng::Node* n) { return n->getTag() == tag; });
+}
+
 eng::Node* Driver::showing(const std::string& image) {
     return findNode([&](const eng::Node* n) { return n->imageName() == image; });
 }

@@ -44,6 +44,8 @@ public:
         return dynamic_cast<T*>(
             findNode([](const eng::Node* n) { return dynamic_cast<const T*>(n); }));
     }
+    // The first node below `root` (itself included) with tag `tag`, depth first, else null.
+    static eng::Node* withTag(const eng::Node* root, int tag);
     // The first node of the running scene showing `image`, else null.
     static eng::Node* showing(const std::string& image);
     // Class name of the running scene's first layer; empty when there is none.

@@ -3,9 +3,6 @@
 #include "Classes/Food_View.h"
 #include "Classes/MilkShake.h"
 #include "engine/director/DesignCanvas.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/MenuItem.h"
-#include "engine/scene/ScrollView.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "tests/playthrough/Players.h"
 
@@ -34,26 +31,21 @@ void carry(Driver& d, const eng::Node* from, const eng::Node* to) {
     d.drag(Driver::inside(from), Driver::inside(to), 0.3);
 }
 
-eng::MenuItem* entry(const Food_View& level, int n) {
-    for (int tag : {Food_View::kBibListTag, Food_View::kFoodListTag}) {
-        auto* list = dynamic_cast<eng::ScrollView*>(level.getChildByTag(tag));
-        if (!list) continue;
-        const int first =
-            tag == Food_View::kBibListTag ? Food_View::kFirstBibTag : Food_View::kFirstFoodTag;
-        for (const auto& menu : list->getContainer()->getChildren()) {
-            if (eng::Node* item = menu->getChildByTag(first - 1 + n)) {
-                return static_cast<eng::MenuItem*>(item);
-            }
-        }
-    }
-    return nullptr;
+// Entry n of the open list (bibs 1..12, foods 1..9).
+eng::Node* entry(const Food_View& level, int button, int n) {
+    const bool bibs = button == kBibButton;
+    const eng::Node* list =
+        level.getChildByTag(bibs ? Food_View::kBibListTag : Food_View::kFoodListTag);
+    if (!list) return nullptr;
+    return Driver::withTag(list,
+                           (bibs ? Food_View::kFirstBibTag : Food_View::kFirstFoodTag) - 1 + n);
 }
 
 // Opens a list, taps entry n once it has slid in, and closes the list again.
 void chooseFromList(Driver& d, const Food_View& level, int button, int n) {
     d.tapOn(level.mainButton(button));
     d.wait(1.1);
-    if (eng::MenuItem* item = entry(level, n)) d.tapOn(item);
+    if (const eng::Node* item = entry(level, button, n)) d.tapOn(item);
     d.wait(0.6);
     for (int tag : {Food_View::kBibCloseTag, Food_View::kFoodCloseTag}) {
         eng::Node* close = level.getChildByTag(tag)->getChildren().front().get();

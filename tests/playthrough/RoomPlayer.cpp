@@ -1,5 +1,4 @@
 #include "Classes/room_decoration.h"
-#include "engine/scene/MenuItem.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
 #include "tests/playthrough/Players.h"
@@ -15,16 +14,6 @@ constexpr eng::Vec2 kWall{300, 650};
 constexpr double kOpening = 1.1;
 constexpr double kChange = 1.6;
 
-eng::MenuItem* item(const eng::Node* node, int tag) {
-    if (auto* found = dynamic_cast<const eng::MenuItem*>(node); found && found->getTag() == tag) {
-        return const_cast<eng::MenuItem*>(found);
-    }
-    for (const auto& child : node->getChildren()) {
-        if (eng::MenuItem* found = item(child.get(), tag)) return found;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 // Changes each category not changed yet; with all seven changed, a touch on
@@ -39,7 +28,8 @@ bool playRoom(Driver& d) {
             d.wait(kOpening);
             return true;
         }
-        eng::MenuItem* thumbnail = item(level->strip(c), roomCategory(c).tagOf(kThumbnail));
+        const eng::Node* thumbnail =
+            Driver::withTag(level->strip(c), roomCategory(c).tagOf(kThumbnail));
         if (!thumbnail) break;
         d.tapOn(thumbnail);
         d.wait(kChange);
