@@ -41,20 +41,26 @@ eng::Node* entry(const Food_View& level, int button, int n) {
                            (bibs ? Food_View::kFirstBibTag : Food_View::kFirstFoodTag) - 1 + n);
 }
 
+// Closes the bib or food list when one is open (its main buttons are shrunk away then).
+bool closeOpenList(Driver& d, const Food_View& level) {
+    for (int tag : {Food_View::kBibCloseTag, Food_View::kFoodCloseTag}) {
+        const eng::Node* close = level.getChildByTag(tag)->getChildren().front().get();
+        if (close->getScaleX() > 0.5f * eng::fm()) {
+            d.tapOn(close);
+            d.wait(0.4);
+            return true;
+        }
+    }
+    return false;
+}
+
 // Opens a list, taps entry n once it has slid in, and closes the list again.
 void chooseFromList(Driver& d, const Food_View& level, int button, int n) {
     d.tapOn(level.mainButton(button));
     d.wait(1.1);
     if (const eng::Node* item = entry(level, button, n)) d.tapOn(item);
     d.wait(0.6);
-    for (int tag : {Food_View::kBibCloseTag, Food_View::kFoodCloseTag}) {
-        eng::Node* close = level.getChildByTag(tag)->getChildren().front().get();
-        if (close->getScaleX() > 0.5f * eng::fm()) {
-            d.tapOn(close);
-            d.wait(0.4);
-            return;
-        }
-    }
+    closeOpenList(d, level);
 }
 
 void makeBalloon(Driver& d, const Food_View& level) {
@@ -104,7 +110,8 @@ void wipeFace(Driver& d, const Food_View& level) {
 
 }  // namespace
 
-// The first task not done yet, whole: balloon, bib, food, milkshake, milk, face.
+// An open list closed first, then the first task not done yet, whole: balloon, bib, food,
+// milkshake, milk, face.
 bool playFeeding(Driver& d) {
     auto* level = Driver::level<Food_View>();
     if (!level) return false;
@@ -112,6 +119,7 @@ bool playFeeding(Driver& d) {
         d.wait(0.1);
         return true;
     }
+    if (closeOpenList(d, *level)) return true;
     if (!level->isDone(Task::Balloon)) {
         makeBalloon(d, *level);
     } else if (!level->isDone(Task::Bib)) {
