@@ -10,14 +10,13 @@ namespace {
 
 // Finger points where the carried shower head meets only the soap rinse zone,
 // the shampoo rinse zone, or the face; the drop zone above the head for the
-// carried shampoo; the head's rub zone; the pour area; the scrub zones for the
+// carried shampoo; the pour area; the scrub zones for the
 // lifted sponge. A carried towel sits this far above the finger.
 constexpr eng::Vec2 kShowerOnBody{300, 480};
 constexpr eng::Vec2 kShowerOnHair{200, 700};
 constexpr eng::Vec2 kShowerOnFace{400, 700};
 constexpr eng::Vec2 kShowerHead{120, 500};
 constexpr eng::Vec2 kShampooOverHead{500, 600};
-constexpr eng::Vec2 kOnHair{370, 890};
 constexpr eng::Vec2 kOverTub{300, 350};
 constexpr eng::Vec2 kSpongeOnLeft{280, 200};
 constexpr eng::Vec2 kSpongeOnRight{540, 200};
@@ -101,7 +100,8 @@ bool playBath(Driver& d) {
         stroke(d, Driver::inside(at.shampoo), kShampooOverHead, 1);
         d.wait(3.1);  // placing locks touches for 3 s
     } else if (!m.shampooRinsed) {
-        stroke(d, kOnHair, kOnHair, 50);
+        const eng::Vec2 onHair = Driver::inside(at.headRubZone);
+        stroke(d, onHair, onHair, 50);
         // The rinse tests the head where the move before left it: one move more.
         stroke(d, kShowerHead, kShowerOnHair, 101);
     } else {

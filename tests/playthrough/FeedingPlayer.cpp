@@ -1,10 +1,14 @@
 #include "Classes/Animal_Toy.h"
 #include "Classes/BoneSprite.h"
 #include "Classes/Food_View.h"
+#include "Classes/MenuTouchDown2.h"
 #include "Classes/MilkShake.h"
 #include "engine/director/DesignCanvas.h"
+#include "engine/scene/Menu.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "tests/playthrough/Players.h"
+
+#include <vector>
 
 namespace play {
 namespace {
@@ -13,7 +17,7 @@ using Task = Food_View::Task;
 
 enum Main { kBalloonButton = 0, kBibButton = 1, kFoodButton = 2, kMilkShakeButton = 3 };
 // The entries chosen: a bib, a food; the balloon animal and its twists.
-constexpr int kBib = 3, kFood = 1, kAnimal = 1, kTwists = 4;
+constexpr int kBib = 3, kFood = 1, kAnimal = 1;
 
 template <class Popup>
 Popup* popupOf(const Food_View& level) {
@@ -63,34 +67,33 @@ void chooseFromList(Driver& d, const Food_View& level, int button, int n) {
     closeOpenList(d, level);
 }
 
-void makeBalloon(Driver& d, const Food_View& level) {
-    d.tapOn(level.mainButton(kBalloonButton));
-    d.wait(2.5);
-    Animal_Toy* popup = popupOf<Animal_Toy>(level);
-    if (!popup) return;
-    d.tapOn(popup->animalButton(kAnimal));
-    d.wait(2.3);
-    for (int i = 0; i < kTwists && popupOf<Animal_Toy>(level); ++i) {
-        d.tapOn(popup->bigBalloon());
-        d.wait(1.1);
+// The balloon popup, one step: pick the animal, then twist the balloon.
+void stepBalloon(Driver& d, const Animal_Toy& popup) {
+    if (popup.twists() == 0 && popup.animalMenu()->isVisible()) {
+        d.tapOn(popup.animalButton(kAnimal));
+        d.wait(2.3);
+        return;
     }
+    d.tapOn(popup.bigBalloon());
     d.wait(1.1);
 }
 
-void makeMilkShake(Driver& d, const Food_View& level) {
-    d.tapOn(level.mainButton(kMilkShakeButton));
+// The milkshake popup, one step: the next thing of milk, recipe, spoon and
+// whipper whose button takes a drop now (the others are dimmed or used up)
+// and, of the recipe, only the sweets still needed.
+void stepMilkShake(Driver& d, const MilkShake& popup) {
+    std::vector<int> order{MilkShake::kMilk};
+    for (int sweet : popup.recipe()) {
+        if (popup.isNeeded(sweet)) order.push_back(sweet);  // a sweet in the cup stays lit
+    }
+    order.insert(order.end(), {MilkShake::kSpoon, MilkShake::kWhipper});
+    for (int thing : order) {
+        if (popup.menuOf(thing)->getOpacity() != MilkShake::kEnabled) continue;
+        carry(d, popup.buttonOf(thing), popup.cupTarget());
+        d.wait(0.6);
+        return;
+    }
     d.wait(0.2);
-    MilkShake* popup = popupOf<MilkShake>(level);
-    if (!popup) return;
-    auto drop = [&](int thing, double then) {
-        carry(d, popup->buttonOf(thing), popup->cupTarget());
-        d.wait(then);
-    };
-    drop(MilkShake::kMilk, 2.7);  // poured, and the carton is back on the shelf
-    for (int sweet : popup->recipe()) drop(sweet, 0.6);
-    drop(MilkShake::kSpoon, 4.6);
-    drop(MilkShake::kWhipper, 2.3);
-    d.wait(4.4);  // the popup closes, the baby drinks, the cup leaves
 }
 
 // The finger point whose wipe rectangle lies on cheek i.
@@ -110,7 +113,8 @@ void wipeFace(Driver& d, const Food_View& level) {
 
 }  // namespace
 
-// An open list closed first, then the first task not done yet, whole: balloon, bib, food,
+// An open list closed first, an open popup carried on, then the first task
+// not done yet: balloon, bib, food,
 // milkshake, milk, face.
 bool playFeeding(Driver& d) {
     auto* level = Driver::level<Food_View>();
@@ -120,8 +124,13 @@ bool playFeeding(Driver& d) {
         return true;
     }
     if (closeOpenList(d, *level)) return true;
-    if (!level->isDone(Task::Balloon)) {
-        makeBalloon(d, *level);
+    if (const auto* shake = popupOf<MilkShake>(*level)) {
+        stepMilkShake(d, *shake);
+    } else if (const auto* toy = popupOf<Animal_Toy>(*level)) {
+        stepBalloon(d, *toy);
+    } else if (!level->isDone(Task::Balloon)) {
+        d.tapOn(level->mainButton(kBalloonButton));
+        d.wait(2.5);
     } else if (!level->isDone(Task::Bib)) {
         chooseFromList(d, *level, kBibButton, kBib);
     } else if (!level->isDone(Task::Food)) {
@@ -129,7 +138,8 @@ bool playFeeding(Driver& d) {
         d.drag(Driver::inside(level->dishFood()), Driver::inside(level->bottleAtMouth()), 0.3);
         d.wait(1.6);
     } else if (!level->isDone(Task::MilkShake)) {
-        makeMilkShake(d, *level);
+        d.tapOn(level->mainButton(kMilkShakeButton));
+        d.wait(0.2);
     } else if (!level->isDone(Task::Milk)) {
         carry(d, level->milkButton(), level->mouthTarget());
         d.wait(1.7);

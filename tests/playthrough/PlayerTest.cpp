@@ -4,6 +4,7 @@
 #include "Classes/Food_View.h"
 #include "Classes/GameGlobals.h"
 #include "Classes/LevelTable.h"
+#include "Classes/MilkShake.h"
 #include "Classes/gift_view.h"
 #include "engine/storage/Settings.h"
 #include "tests/gift/GiftRun.h"
@@ -61,6 +62,21 @@ const TakeOver kTakeOvers[] = {
          d.tapOn(play::Driver::level<Food_View>()->mainButton(1));
          d.wait(1.1);
      }},
+    // Another monkey find: the milkshake popup left half-made.
+    {5, "the milkshake popup left with its milk poured",
+     [](play::Driver& d) {
+         d.wait(3);
+         auto* level = play::Driver::level<Food_View>();
+         d.tapOn(level->mainButton(3));
+         d.wait(0.5);
+         for (const auto& child : level->getChildren()) {
+             if (auto* shake = dynamic_cast<MilkShake*>(child.get())) {
+                 d.drag(play::Driver::inside(shake->buttonOf(MilkShake::kMilk)),
+                        play::Driver::inside(shake->cupTarget()), 0.3);
+             }
+         }
+         d.wait(3);
+     }},
     {2, "the cold tap left running",
      [](play::Driver& d) {
          d.wait(3);
@@ -92,7 +108,8 @@ TEST_P(TakesOver, AndFinishesTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(HalfDone, TakesOver, testing::ValuesIn(kTakeOvers),
                          [](const testing::TestParamInfo<TakeOver>& info) {
-                             return "level" + std::to_string(info.param.level);
+                             return "case" + std::to_string(info.index) + "_level" +
+                                    std::to_string(info.param.level);
                          });
 
 }  // namespace

@@ -37,10 +37,15 @@ protected:
             driver, playerFor(c.level), [&] { return Driver::now() >= until; }, kTaskTime);
     }
 
-    // Opens the fan once the level shows its corner menu again.
-    SettingPannel* openFan() {
+    // Opens the fan once the level shows its corner menu again: a task under
+    // way (a popup open) hides it, so the player goes on until it shows.
+    SettingPannel* openFan(const LevelCase& c) {
         auto* menu = Driver::find<SettingPannel>();
-        if (!menu || !driver.waitUntil([&] { return !menu->isHidden(); }, 10)) return nullptr;
+        if (!menu) return nullptr;
+        const auto shown = [&] { return !menu->isHidden(); };
+        if (!shown() && (!playable(c) || !playUntil(driver, playerFor(c.level), shown, 30))) {
+            return nullptr;
+        }
         if (!menu->isOpen()) run(tapOn(menu->gear()) + "wait 1");
         return menu;
     }
@@ -84,7 +89,7 @@ TEST_F(SoundOff, StaysOffInEveryLevelLeftByTheBackKeyOrTheLevelList) {
             if (byBackKey) {
                 run("back\nwait 0.1");
             } else {
-                ASSERT_NE(openFan(), nullptr) << "the corner menu stayed hidden";
+                ASSERT_NE(openFan(c), nullptr) << "the corner menu stayed hidden";
                 run(tapOn(menu->levelListButton()) + "wait 1.1");
             }
             ASSERT_NE(running<levelscreen>(), nullptr);
@@ -100,7 +105,7 @@ TEST_F(SoundOff, StaysOffInEveryLevelLeftByTheBackKeyOrTheLevelList) {
     enter(kChain[0]);
     if (HasFatalFailure()) return;
     run("wait 1.2");
-    SettingPannel* menu = openFan();
+    SettingPannel* menu = openFan(kChain[0]);
     ASSERT_NE(menu, nullptr);
     run(tapOn(menu->soundButton()) + "wait 0.1");
     EXPECT_EQ(sound_flag, 1);
