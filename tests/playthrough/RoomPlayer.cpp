@@ -1,4 +1,5 @@
 #include "Classes/room_decoration.h"
+#include "engine/director/DesignCanvas.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
 #include "tests/playthrough/Players.h"
@@ -6,13 +7,29 @@
 namespace play {
 namespace {
 
-// The thumbnail a category is changed with.
+// The thumbnail a category is changed with first.
 constexpr int kThumbnail = 2;
 // Nothing of the level's is here: a touch on the wall.
 constexpr eng::Vec2 kWall{300, 650};
 // A strip slides in for 1 s; a change lands 1.5 s after its tap.
 constexpr double kOpening = 1.1;
 constexpr double kChange = 1.6;
+
+// A thumbnail of category c in sight in its strip (taps on hidden ones do
+// nothing), other than the one tapped last (a tap that did not land is not
+// tried again); the strip may have been dragged anywhere.
+const eng::Node* visibleThumbnail(const room_decoration& level, int c) {
+    const RoomCategory& category = roomCategory(c);
+    const eng::Rect view = level.strip(c)->visibleRect();
+    for (int i = 0; i < category.thumbnailCount(); ++i) {
+        const int tag = category.tagOf((kThumbnail - 1 + i) % category.thumbnailCount() + 1);
+        const eng::Node* item = Driver::withTag(level.strip(c), tag);
+        if (!item || tag == level.lastTappedTag()) continue;
+        const eng::Vec2 at = Driver::inside(item);
+        if (view.containsPoint({at.x * eng::fx(), at.y * eng::fy()})) return item;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -28,8 +45,7 @@ bool playRoom(Driver& d) {
             d.wait(kOpening);
             return true;
         }
-        const eng::Node* thumbnail =
-            Driver::withTag(level->strip(c), roomCategory(c).tagOf(kThumbnail));
+        const eng::Node* thumbnail = visibleThumbnail(*level, c);
         if (!thumbnail) break;
         d.tapOn(thumbnail);
         d.wait(kChange);
