@@ -130,13 +130,15 @@ void levelscreen::choosePage() {
     }));
 }
 
+// The level is built last, so the host hears the entry before the level build's
+// own calls (the hugs and swimming builds hide the promotion button too).
 void levelscreen::scene_replace(float) {
-    auto next = levelScene(RunningPhase);
-    if (!next) return;
+    const LevelRow* row = levelRow(RunningPhase);
+    if (!row || !row->scene) return;
     demoClass::ORBPromotion_ShowHomeScreenPopup(false);
     open_view = RunningPhase;
     demoClass::ORBPromotion_HideMoreButton();
-    eng::director().replaceScene(next);
+    eng::director().replaceScene(row->scene());
 }
 
 void levelscreen::back_scene_replace(float) {

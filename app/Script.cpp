@@ -112,6 +112,8 @@ ParsedLine parseScriptLine(const std::string& line) {
     std::string text = trim(line.substr(0, line.find('#')));
     if (text.empty()) return {};
     Words w = splitWords(text);
+    // Other white space (vertical tab, form feed) survives the trim: blank too.
+    if (w.empty()) return {};
     const std::string& name = w[0];
     std::string rest = trim(text.substr(name.size()));
 

@@ -58,7 +58,10 @@ TEST(ScriptLine, OtherCommandsParseTheirArguments) {
 }
 
 TEST(ScriptLine, BlankAndCommentLinesAreNothing) {
-    for (const char* line : {"", "   ", "# a comment", "\t# indented comment", "\r"}) {
+    // Vertical tabs and form feeds are white space too (a fuzzing find: they
+    // once left a line with no word to read).
+    for (const char* line :
+         {"", "   ", "# a comment", "\t# indented comment", "\r", "\v", " \f\v "}) {
         app::ParsedLine parsed = app::parseScriptLine(line);
         EXPECT_TRUE(parsed.ok) << line;
         EXPECT_FALSE(parsed.command.has_value()) << line;

@@ -1,0 +1,115 @@
+// Each level's player finishes its level alone, opened straight from the level
+// table: the players the whole-game run and the monkey rely on.
+#include "Classes/Bath_View.h"
+#include "Classes/Food_View.h"
+#include "Classes/GameGlobals.h"
+#include "Classes/LevelTable.h"
+#include "Classes/MilkShake.h"
+#include "Classes/gift_view.h"
+#include "engine/storage/Settings.h"
+#include "tests/gift/GiftRun.h"
+#include "tests/harness/LevelRun.h"
+#include "tests/playthrough/Players.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+class EachPlayer : public testing::TestWithParam<int> {};
+
+// Game time a player may take to finish; the bedtime story alone runs two minutes.
+constexpr double kLimit = 240;
+
+TEST_P(EachPlayer, FinishesItsLevelFromItsStart) {
+    const int level = GetParam();
+    const LevelRow* row = levelRow(level);
+    ASSERT_NE(row, nullptr);
+    if (!row->scene) GTEST_SKIP() << "level " << level << " has no scene yet";
+    play::Player player = play::playerFor(level);
+    if (!player) GTEST_SKIP() << "level " << level << " has no player yet";
+
+    harness::LevelOptions options;
+    options.storedLevel = level;
+    harness::LevelRunBase run(level, options);
+    play::Driver driver([&](const std::string& lines) { run.script(lines); });
+    const bool finished = play::playUntil(
+        driver, player, [&] { return eng::settings().getInt(kKeyLevelNoSeq) > level; }, kLimit);
+    std::printf("level %d finished at %.1f s of game time\n", level, run.now());
+    EXPECT_TRUE(finished) << "level " << level << " at " << run.now() << " s, running "
+                          << play::Driver::runningLayer();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EachPlayer, testing::Range(1, 12),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "level" + std::to_string(info.param);
+                         });
+
+// A player takes over a level another hand left half-way (the monkey's
+// completion probe does). The open bib list is a monkey find: the main buttons
+// are shrunk away while a list is open, and the player first closes it.
+struct TakeOver {
+    int level;
+    const char* what;
+    void (*leave)(play::Driver&);
+};
+
+const TakeOver kTakeOvers[] = {
+    {5, "the bib list left open",
+     [](play::Driver& d) {
+         d.wait(3);
+         d.tapOn(play::Driver::level<Food_View>()->mainButton(1));
+         d.wait(1.1);
+     }},
+    // Another monkey find: the milkshake popup left half-made.
+    {5, "the milkshake popup left with its milk poured",
+     [](play::Driver& d) {
+         d.wait(3);
+         auto* level = play::Driver::level<Food_View>();
+         d.tapOn(level->mainButton(3));
+         d.wait(0.5);
+         for (const auto& child : level->getChildren()) {
+             if (auto* shake = dynamic_cast<MilkShake*>(child.get())) {
+                 d.drag(play::Driver::inside(shake->buttonOf(MilkShake::kMilk)),
+                        play::Driver::inside(shake->cupTarget()), 0.3);
+             }
+         }
+         d.wait(3);
+     }},
+    {2, "the cold tap left running",
+     [](play::Driver& d) {
+         d.wait(3);
+         d.tapOn(play::Driver::level<Bath_View>()->layout().coldTap);
+         d.wait(1);
+     }},
+    {6, "a packet dropped beside the box",
+     [](play::Driver& d) {
+         d.wait(8);
+         auto* gift = play::Driver::level<gift_view>();
+         d.drag(play::Driver::inside(gift->packet(1)), gift_test::at::kBesideBox, 0.3);
+     }},
+};
+
+class TakesOver : public testing::TestWithParam<TakeOver> {};
+
+TEST_P(TakesOver, AndFinishesTheLevel) {
+    const TakeOver& c = GetParam();
+    harness::LevelOptions options;
+    options.storedLevel = c.level;
+    harness::LevelRunBase run(c.level, options);
+    play::Driver driver([&](const std::string& lines) { run.script(lines); });
+    c.leave(driver);
+    const bool finished = play::playUntil(
+        driver, play::playerFor(c.level),
+        [&] { return eng::settings().getInt(kKeyLevelNoSeq) > c.level; }, kLimit);
+    EXPECT_TRUE(finished) << c.what << ": running " << play::Driver::runningLayer();
+}
+
+INSTANTIATE_TEST_SUITE_P(HalfDone, TakesOver, testing::ValuesIn(kTakeOvers),
+                         [](const testing::TestParamInfo<TakeOver>& info) {
+                             return "case" + std::to_string(info.index) + "_level" +
+                                    std::to_string(info.param.level);
+                         });
+
+}  // namespace
