@@ -10,13 +10,14 @@ const std::array<LevelMoment, 11> kMoments = {{
      "tap 100 200\nwait 0.6\ntap 672 200\nwait 0.6\ntap 100 200\nwait 0.6\ntap 672 200\nwait 0.4"},
     {2, "532 867", "shower held on the body, spray running",
      "down 47 781\nmove 200 600\nmove 300 480\nwait 0.5"},
-    {3, "220 616", "tissue held over the nose", "down 68 203\nmove 250 350\nmove 440 505\nwait 0.5"},
+    {3, "220 616", "tissue held over the nose",
+     "down 68 203\nmove 250 350\nmove 440 505\nwait 0.5"},
     {4, "532 617", "cap put on from the open strip, the baby's reaction",
      "tap 100 864\nwait 1.2\ntap 343 156\nwait 0.3"},
     {5, "220 361", "milk bottle held at the mouth, drinking",
      "down 729 364\nmove 550 450\nmove 414 520\nwait 0.5"},
     {6, "532 364", "gift held over the face", "down 620 347\nmove 450 380\nmove 330 400\nwait 0.5"},
-    {7, "220 868", "stroke held ten steps up", 
+    {7, "220 868", "stroke held ten steps up",
      // ten moves of 11 points up from the stroke's start, one a frame, the finger held
      "down 529 205\nmove 529 216\nmove 529 227\nmove 529 238\nmove 529 249\nmove 529 260\n"
      "move 529 271\nmove 529 282\nmove 529 293\nmove 529 304\nmove 529 315\nwait 0.3"},

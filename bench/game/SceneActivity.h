@@ -5,9 +5,9 @@ namespace bench {
 
 struct SceneActivity {
     int nodes = 0;
-    int actions = 0;     // running actions, over all nodes
+    int actions = 0;  // running actions, over all nodes
     int skeletons = 0;
-    int particles = 0;   // live particles, over all emitters
+    int particles = 0;  // live particles, over all emitters
 };
 
 SceneActivity runningSceneActivity();

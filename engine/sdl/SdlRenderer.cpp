@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlRenderer.h"
 
+#include "engine/sdl/ClipRect.h"
 #include "engine/sdl/CopyPlacement.h"
 #include "engine/sdl/Fonts.h"
 
@@ -119,18 +120,9 @@ TexturePtr SdlRenderer::renderText(const std::string& text, const std::string& f
 }
 
 void SdlRenderer::pushClip(const Rect& rect) {
-    SDL_FPoint topLeft = toPixels({rect.minX(), rect.maxY()});
-    SDL_FPoint bottomRight = toPixels({rect.maxX(), rect.minY()});
-    SDL_Rect clip{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)),
-                  0, 0};
-    clip.w = std::max(0, static_cast<int>(std::ceil(bottomRight.x)) - clip.x);
-    clip.h = std::max(0, static_cast<int>(std::ceil(bottomRight.y)) - clip.y);
-    if (!clips_.empty()) {
-        SDL_Rect inner{};
-        if (!SDL_IntersectRect(&clips_.back(), &clip, &inner)) inner = {clip.x, clip.y, 0, 0};
-        clip = inner;
-    }
-    clips_.push_back(clip);
+    clips_.push_back(clipRect(toPixels({rect.minX(), rect.maxY()}),
+                              toPixels({rect.maxX(), rect.minY()}),
+                              clips_.empty() ? nullptr : &clips_.back()));
     applyClip();
 }
 
@@ -139,9 +131,8 @@ void SdlRenderer::popClip() {
     applyClip();
 }
 
-// SDL reads an empty clip rectangle as "no clipping"; an empty clip shows nothing.
 bool SdlRenderer::clippedAway() const {
-    return !clips_.empty() && (clips_.back().w == 0 || clips_.back().h == 0);
+    return !clips_.empty() && isEmptyClip(clips_.back());
 }
 
 void SdlRenderer::applyClip() {
