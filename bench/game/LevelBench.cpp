@@ -33,7 +33,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kLevels = 11;
-// A tile tap changes the scene after 0.1 s; far more frames than that is a missed tile.
+// A tile tap changes the scene after 0.1 s; many more frames than that mean a missed tile.
 constexpr int kMostFramesToTheLevel = 60;
 
 std::vector<app::Command> commands(const std::string& script) {
@@ -61,32 +61,41 @@ void open(benchmark::State& state, int level) {
     // Back to the level screen: the level ignores the back key in its first second,
     // the screen takes touches again after 2.5 s.
     const auto leave = commands("wait 1.1\nback\nwait 2.5");
-    std::chrono::duration<double> openTime{}, decodeTime{};
+    std::chrono::duration<double> screenTime{}, buildTime{}, firstTime{}, decodeTime{};
+    auto timed = [](auto&& step) {
+        auto start = Clock::now();
+        step();
+        return Clock::now() - start;
+    };
     for (auto _ : state) {
         log->clearLog();
         const eng::Scene* screen = eng::director().getRunningScene();
-        auto start = Clock::now();
-        session->runner().runAll(tap);
-        int frames = 0;
-        while (eng::director().getRunningScene() == screen && frames++ < kMostFramesToTheLevel)
-            session->runtime().stepFrame();
-        session->runtime().stepFrame();  // the level's first frame
-        openTime += Clock::now() - start;
+        screenTime += timed([&] { session->runner().runAll(tap); });
+        for (int frames = 0; eng::director().getRunningScene() == screen; ++frames) {
+            if (frames == kMostFramesToTheLevel)
+                return state.SkipWithError("the tile tap opened no level");
+            auto frame = timed([&] { session->runtime().stepFrame(); });
+            // The frame that changed the scene built the level.
+            (eng::director().getRunningScene() == screen ? screenTime : buildTime) += frame;
+        }
+        firstTime += timed([&] { session->runtime().stepFrame(); });
         if (onLevelScreen()) return state.SkipWithError("the tile tap opened no level");
 
         log->readFiles();
-        auto middle = Clock::now();
-        benchmark::DoNotOptimize(log->decodeAll());
-        decodeTime += Clock::now() - middle;
+        decodeTime += timed([&] { benchmark::DoNotOptimize(log->decodeAll()); });
         state.counters["images"] = static_cast<double>(log->decodedCount());
 
         session->runner().runAll(leave);
         if (!onLevelScreen()) return state.SkipWithError("the back key did not leave the level");
     }
     double n = static_cast<double>(state.iterations());
-    state.counters["open_ms"] = openTime.count() * 1000 / n;
+    auto open = screenTime + buildTime + firstTime;
+    state.counters["open_ms"] = open.count() * 1000 / n;
+    state.counters["screen_ms"] = screenTime.count() * 1000 / n;  // the level screen's frames
+    state.counters["build_ms"] = buildTime.count() * 1000 / n;
+    state.counters["first_ms"] = firstTime.count() * 1000 / n;  // the level's first frame
     state.counters["decode_ms"] = decodeTime.count() * 1000 / n;
-    state.counters["ratio"] = openTime.count() / decodeTime.count();
+    state.counters["ratio"] = open.count() / decodeTime.count();
 }
 
 std::unique_ptr<app::Session> atMoment(benchmark::State& state, int level) {
@@ -120,19 +129,21 @@ void frame(benchmark::State& state, int level) {
 
 void printTable(const bench::RatioReporter& r) {
     std::printf(
-        "\nlevel | open ms | decode ms | open/decode | logic ms | frame ms | plain ms | "
-        "frame/plain | actions skeletons particles\n");
+        "\nlevel | open ms (screen+build+first) | decode ms | open/decode | logic ms | frame ms | "
+        "plain ms | frame/plain | actions skeletons particles\n");
     for (int level = 1; level <= kLevels; ++level) {
         std::string o = name("Open", level), l = name("Logic", level), f = name("Frame", level);
         if (r.counter(o, "open_ms") + r.counter(l, "logic_ms") + r.counter(f, "engine_ms") == 0)
             continue;  // filtered out, or skipped with its error above
-        std::printf("%5d | %7.2f | %9.2f | %11.3f | %8.4f | %8.3f | %8.3f | %11.3f | %d %d %d\n",
-                    level, r.counter(o, "open_ms"), r.counter(o, "decode_ms"),
-                    r.counter(o, "ratio"), r.counter(l, "logic_ms"), r.counter(f, "engine_ms"),
-                    r.counter(f, "plain_ms"), r.counter(f, "ratio"),
-                    static_cast<int>(r.counter(l, "actions")),
-                    static_cast<int>(r.counter(l, "skeletons")),
-                    static_cast<int>(r.counter(l, "particles")));
+        std::printf(
+            "%5d | %6.2f (%4.2f+%5.2f+%4.2f) | %9.2f | %11.3f | %8.4f | %8.3f | %8.3f | "
+            "%11.3f | %d %d %d\n",
+            level, r.counter(o, "open_ms"), r.counter(o, "screen_ms"), r.counter(o, "build_ms"),
+            r.counter(o, "first_ms"), r.counter(o, "decode_ms"), r.counter(o, "ratio"),
+            r.counter(l, "logic_ms"), r.counter(f, "engine_ms"), r.counter(f, "plain_ms"),
+            r.counter(f, "ratio"), static_cast<int>(r.counter(l, "actions")),
+            static_cast<int>(r.counter(l, "skeletons")),
+            static_cast<int>(r.counter(l, "particles")));
     }
 }
 

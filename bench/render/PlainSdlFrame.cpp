@@ -1,7 +1,6 @@
 #include "bench/render/PlainSdlFrame.h"
 
 #include "engine/director/Director.h"
-#include "engine/sdl/ClipRect.h"
 #include "engine/sdl/CopyPlacement.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/Offscreen.h"
@@ -89,7 +88,7 @@ SDL_FPoint PlainSdlFrame::toPixels(eng::Vec2 point) const {
 void PlainSdlFrame::drawTexture(const eng::Texture& texture, const eng::Rect& source,
                                 const eng::QuadCorners& corners, eng::Color4B tint,
                                 eng::BlendMode blend) {
-    if (clippedAway()) return;
+    if (clips_.clippedAway()) return;
     const auto* image = dynamic_cast<const eng::sdl::SdlTexture*>(&texture);
     SDL_Texture* uploaded = image ? image->uploadTo(token_) : nullptr;
     if (!uploaded) return drawSolid(corners, {255, 0, 255, tint.a});
@@ -123,7 +122,7 @@ void PlainSdlFrame::drawTexture(const eng::Texture& texture, const eng::Rect& so
 }
 
 void PlainSdlFrame::drawSolid(const eng::QuadCorners& corners, eng::Color4B color) {
-    if (clippedAway()) return;
+    if (clips_.clippedAway()) return;
     SDL_Color c = colorOf(color);
     Call call{nullptr, SDL_BLENDMODE_BLEND, c, Kind::Geometry, {}, {}, 0, SDL_FLIP_NONE, {}};
     for (std::size_t i = 0; i < 4; ++i) call.vertices[i] = {toPixels(corners[i]), c, {0, 0}};
@@ -138,30 +137,24 @@ eng::TexturePtr PlainSdlFrame::renderText(const std::string& text, const std::st
 }
 
 void PlainSdlFrame::pushClip(const eng::Rect& rect) {
-    clips_.push_back(eng::sdl::clipRect(toPixels({rect.minX(), rect.maxY()}),
-                                        toPixels({rect.maxX(), rect.minY()}),
-                                        clips_.empty() ? nullptr : &clips_.back()));
+    clips_.push(toPixels({rect.minX(), rect.maxY()}), toPixels({rect.maxX(), rect.minY()}));
     recordClip();
 }
 
 void PlainSdlFrame::popClip() {
-    if (!clips_.empty()) clips_.pop_back();
+    clips_.pop();
     recordClip();
 }
 
 // A Clip call sets the innermost open clip, as the engine's renderer does.
 void PlainSdlFrame::recordClip() {
     Call call{nullptr, SDL_BLENDMODE_NONE, {}, Kind::Clip, {}, {}, 0, SDL_FLIP_NONE, {}};
-    if (!clips_.empty()) {
-        call.from = clips_.back();
+    if (const SDL_Rect* clip = clips_.innermost()) {
+        call.from = *clip;
         call.clipOn = true;
     }
     calls_.push_back(call);
     ++clipCalls_;
-}
-
-bool PlainSdlFrame::clippedAway() const {
-    return !clips_.empty() && eng::sdl::isEmptyClip(clips_.back());
 }
 
 }  // namespace bench

@@ -7,6 +7,7 @@
 // between the two is the engine's own cost: the scene walk and its bookkeeping.
 #include "engine/core/Geometry.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdl/ClipStack.h"
 #include "engine/sdl/SdlTexture.h"
 #include "engine/sdl/Surface.h"
 
@@ -63,7 +64,6 @@ private:
     void pushClip(const eng::Rect& rect) override;
     void popClip() override;
     void recordClip();
-    bool clippedAway() const;
     SDL_FPoint toPixels(eng::Vec2 point) const;
 
     eng::Size window_;
@@ -72,7 +72,7 @@ private:
     eng::sdl::RendererToken token_;
     std::vector<Call> calls_;
     std::vector<eng::TexturePtr> texts_;
-    std::vector<SDL_Rect> clips_;  // the clips open while recording
+    eng::sdl::ClipStack clips_;  // the clips open while recording
     int copies_ = 0;
     int clipCalls_ = 0;
 };

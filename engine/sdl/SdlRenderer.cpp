@@ -1,6 +1,5 @@
 #include "engine/sdl/SdlRenderer.h"
 
-#include "engine/sdl/ClipRect.h"
 #include "engine/sdl/CopyPlacement.h"
 #include "engine/sdl/Fonts.h"
 
@@ -57,7 +56,7 @@ SDL_FPoint SdlRenderer::toPixels(Vec2 point) const {
 }
 
 void SdlRenderer::drawGeometry(SDL_Texture* texture, const SDL_Vertex (&vertices)[4]) {
-    if (clippedAway()) return;
+    if (clips_.clippedAway()) return;
     SDL_RenderGeometry(renderer_, texture, vertices, 4, kQuadIndices, 6);
 }
 
@@ -82,7 +81,7 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source,
                                     {toPixels(corners[1]), color, {right, bottom}},
                                     {toPixels(corners[2]), color, {right, top}},
                                     {toPixels(corners[3]), color, {left, top}}};
-    if (clippedAway()) return;
+    if (clips_.clippedAway()) return;
     if (auto placement = copyPlacement(vertices)) {
         SDL_Rect from{static_cast<int>(std::lround(source.minX())),
                       static_cast<int>(std::lround(source.minY())),
@@ -120,23 +119,17 @@ TexturePtr SdlRenderer::renderText(const std::string& text, const std::string& f
 }
 
 void SdlRenderer::pushClip(const Rect& rect) {
-    clips_.push_back(clipRect(toPixels({rect.minX(), rect.maxY()}),
-                              toPixels({rect.maxX(), rect.minY()}),
-                              clips_.empty() ? nullptr : &clips_.back()));
+    clips_.push(toPixels({rect.minX(), rect.maxY()}), toPixels({rect.maxX(), rect.minY()}));
     applyClip();
 }
 
 void SdlRenderer::popClip() {
-    if (!clips_.empty()) clips_.pop_back();
+    clips_.pop();
     applyClip();
 }
 
-bool SdlRenderer::clippedAway() const {
-    return !clips_.empty() && isEmptyClip(clips_.back());
-}
-
 void SdlRenderer::applyClip() {
-    SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+    SDL_RenderSetClipRect(renderer_, clips_.innermost());
 }
 
 }  // namespace eng::sdl
