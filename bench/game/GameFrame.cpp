@@ -6,6 +6,8 @@
 #include "engine/director/Runtime.h"
 #include "engine/sdl/Offscreen.h"
 
+#include <chrono>
+
 namespace bench {
 
 void frameAgainstPlainSdl(benchmark::State& state, app::Session& session) {
@@ -15,6 +17,13 @@ void frameAgainstPlainSdl(benchmark::State& state, app::Session& session) {
         session.runtime().stepFrame();
         engine.render();
     });
+    // What the engine adds to the SDL calls is mostly its scene walk; recording
+    // the frame is that walk with no pixels drawn.
+    constexpr int kWalks = 20;
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kWalks; ++i) plain.record();
+    std::chrono::duration<double> walks = std::chrono::steady_clock::now() - start;
+    state.counters["walk_ms"] = walks.count() * 1000 / kWalks;
 }
 
 }  // namespace bench

@@ -130,19 +130,20 @@ void frame(benchmark::State& state, int level) {
 void printTable(const bench::RatioReporter& r) {
     std::printf(
         "\nlevel | open ms (screen+build+first) | decode ms | open/decode | logic ms | frame ms | "
-        "plain ms | frame/plain | actions skeletons particles\n");
+        "plain ms | frame/plain | walk ms | unlike px | actions skeletons particles\n");
     for (int level = 1; level <= kLevels; ++level) {
         std::string o = name("Open", level), l = name("Logic", level), f = name("Frame", level);
         if (r.counter(o, "open_ms") + r.counter(l, "logic_ms") + r.counter(f, "engine_ms") == 0)
             continue;  // filtered out, or skipped with its error above
         std::printf(
             "%5d | %6.2f (%4.2f+%5.2f+%4.2f) | %9.2f | %11.3f | %8.4f | %8.3f | %8.3f | "
-            "%11.3f | %d %d %d\n",
+            "%11.3f | %7.3f | %9d | %d %d %d\n",
             level, r.counter(o, "open_ms"), r.counter(o, "screen_ms"), r.counter(o, "build_ms"),
             r.counter(o, "first_ms"), r.counter(o, "decode_ms"), r.counter(o, "ratio"),
             r.counter(l, "logic_ms"), r.counter(f, "engine_ms"), r.counter(f, "plain_ms"),
-            r.counter(f, "ratio"), static_cast<int>(r.counter(l, "actions")),
-            static_cast<int>(r.counter(l, "skeletons")),
+            r.counter(f, "ratio"), r.counter(f, "walk_ms"),
+            static_cast<int>(r.counter(f, "pixels_unlike")),
+            static_cast<int>(r.counter(l, "actions")), static_cast<int>(r.counter(l, "skeletons")),
             static_cast<int>(r.counter(l, "particles")));
     }
 }
