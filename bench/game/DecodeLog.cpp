@@ -34,8 +34,8 @@ void DecodeLog::readFiles() {
     for (const std::string& name : names_) files_.push_back(eng::assets::read(name).value_or(""));
 }
 
-long long DecodeLog::decodeAll() const {
-    long long pixels = 0;
+std::vector<eng::sdl::SurfacePtr> DecodeLog::decodeAll() const {
+    std::vector<eng::sdl::SurfacePtr> kept;
     auto decode = [&](const std::string& bytes) {
         std::string error;
         auto surface = eng::sdl::decodeImage(bytes, error);
@@ -45,11 +45,11 @@ long long DecodeLog::decodeAll() const {
             std::fprintf(stderr, "DecodeLog: %s\n", error.c_str());
             std::abort();
         }
-        pixels += static_cast<long long>(surface->w) * surface->h;
+        kept.push_back(std::move(surface));
     };
     for (const std::string& bytes : files_) decode(bytes);
     for (const std::string& bytes : embedded_) decode(bytes);
-    return pixels;
+    return kept;
 }
 
 }  // namespace bench

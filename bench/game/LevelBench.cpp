@@ -82,7 +82,9 @@ void open(benchmark::State& state, int level) {
         if (onLevelScreen()) return state.SkipWithError("the tile tap opened no level");
 
         log->readFiles();
-        decodeTime += timed([&] { benchmark::DoNotOptimize(log->decodeAll()); });
+        std::vector<eng::sdl::SurfacePtr> decoded;
+        decodeTime += timed([&] { decoded = log->decodeAll(); });
+        decoded.clear();
         state.counters["images"] = static_cast<double>(log->decodedCount());
 
         session->runner().runAll(leave);
