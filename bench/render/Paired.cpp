@@ -2,6 +2,7 @@
 
 #include "engine/sdl/Offscreen.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace bench {
@@ -11,7 +12,7 @@ void runAgainstPlainSdl(benchmark::State& state, eng::sdl::Offscreen& engine, Pl
     plain.record();
     engine.render();
     plain.draw();
-    state.counters["pixels_unlike"] = plain.pixelsUnlike(engine);
+    int unlike = plain.pixelsUnlike(engine);
     state.counters["copies"] = plain.copies();
     state.counters["geometries"] = plain.geometries();
 
@@ -20,11 +21,15 @@ void runAgainstPlainSdl(benchmark::State& state, eng::sdl::Offscreen& engine, Pl
     for (auto _ : state) {
         auto start = Clock::now();
         engineStep();
-        auto middle = Clock::now();
+        engineTime += Clock::now() - start;
+        // A running scene changes from frame to frame (a pulse grows, a light fades
+        // in): the baseline follows it, untimed, so both draw the same picture.
+        plain.record();
+        auto plainStart = Clock::now();
         plain.draw();
-        plainTime += Clock::now() - middle;
-        engineTime += middle - start;
+        plainTime += Clock::now() - plainStart;
     }
+    state.counters["pixels_unlike"] = std::max(unlike, plain.pixelsUnlike(engine));
     double n = static_cast<double>(state.iterations());
     state.counters["engine_ms"] = engineTime.count() * 1000 / n;
     state.counters["plain_ms"] = plainTime.count() * 1000 / n;

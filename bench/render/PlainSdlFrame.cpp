@@ -6,8 +6,6 @@
 #include "engine/sdl/Offscreen.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace bench {
@@ -38,17 +36,24 @@ PlainSdlFrame::~PlainSdlFrame() {
 void PlainSdlFrame::record() {
     calls_.clear();
     texts_.clear();
+    clips_.clear();
     copies_ = 0;
+    clipCalls_ = 0;
     eng::Director::instance().drawScene(*this);
 }
 
 void PlainSdlFrame::draw() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const Call& c : calls_) {
-        if (c.copy) {
+        if (c.kind == Kind::Clip) {
+            SDL_RenderSetClipRect(renderer_, c.clipOn ? &c.from : nullptr);
+            continue;
+        }
+        if (c.kind == Kind::Copy) {
             SDL_SetTextureBlendMode(c.texture, c.blend);
             SDL_SetTextureColorMod(c.texture, c.tint.r, c.tint.g, c.tint.b);
             SDL_SetTextureAlphaMod(c.texture, c.tint.a);
@@ -83,6 +88,7 @@ SDL_FPoint PlainSdlFrame::toPixels(eng::Vec2 point) const {
 void PlainSdlFrame::drawTexture(const eng::Texture& texture, const eng::Rect& source,
                                 const eng::QuadCorners& corners, eng::Color4B tint,
                                 eng::BlendMode blend) {
+    if (clips_.clippedAway()) return;
     const auto* image = dynamic_cast<const eng::sdl::SdlTexture*>(&texture);
     SDL_Texture* uploaded = image ? image->uploadTo(token_) : nullptr;
     if (!uploaded) return drawSolid(corners, {255, 0, 255, tint.a});
@@ -92,7 +98,7 @@ void PlainSdlFrame::drawTexture(const eng::Texture& texture, const eng::Rect& so
     Call call{uploaded,
               blend == eng::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND,
               colorOf(tint),
-              false,
+              Kind::Geometry,
               {},
               {},
               0,
@@ -102,7 +108,7 @@ void PlainSdlFrame::drawTexture(const eng::Texture& texture, const eng::Rect& so
                {toPixels(corners[2]), colorOf(tint), {right, top}},
                {toPixels(corners[3]), colorOf(tint), {left, top}}}};
     if (auto placement = eng::sdl::copyPlacement(call.vertices)) {
-        call.copy = true;
+        call.kind = Kind::Copy;
         call.from = {static_cast<int>(std::lround(source.minX())),
                      static_cast<int>(std::lround(source.minY())),
                      static_cast<int>(std::lround(source.size.width)),
@@ -116,8 +122,9 @@ void PlainSdlFrame::drawTexture(const eng::Texture& texture, const eng::Rect& so
 }
 
 void PlainSdlFrame::drawSolid(const eng::QuadCorners& corners, eng::Color4B color) {
+    if (clips_.clippedAway()) return;
     SDL_Color c = colorOf(color);
-    Call call{nullptr, SDL_BLENDMODE_BLEND, c, false, {}, {}, 0, SDL_FLIP_NONE, {}};
+    Call call{nullptr, SDL_BLENDMODE_BLEND, c, Kind::Geometry, {}, {}, 0, SDL_FLIP_NONE, {}};
     for (std::size_t i = 0; i < 4; ++i) call.vertices[i] = {toPixels(corners[i]), c, {0, 0}};
     calls_.push_back(call);
 }
@@ -129,11 +136,25 @@ eng::TexturePtr PlainSdlFrame::renderText(const std::string& text, const std::st
     return texts_.back();
 }
 
-// The frames measured have no clipped views; replaying one without its clip
-// would measure a different picture, so say so and stop.
-void PlainSdlFrame::pushClip(const eng::Rect&) {
-    std::fprintf(stderr, "PlainSdlFrame: the recorded frame clips, which it does not replay\n");
-    std::abort();
+void PlainSdlFrame::pushClip(const eng::Rect& rect) {
+    clips_.push(toPixels({rect.minX(), rect.maxY()}), toPixels({rect.maxX(), rect.minY()}));
+    recordClip();
+}
+
+void PlainSdlFrame::popClip() {
+    clips_.pop();
+    recordClip();
+}
+
+// A Clip call sets the innermost open clip, as the engine's renderer does.
+void PlainSdlFrame::recordClip() {
+    Call call{nullptr, SDL_BLENDMODE_NONE, {}, Kind::Clip, {}, {}, 0, SDL_FLIP_NONE, {}};
+    if (const SDL_Rect* clip = clips_.innermost()) {
+        call.from = *clip;
+        call.clipOn = true;
+    }
+    calls_.push_back(call);
+    ++clipCalls_;
 }
 
 }  // namespace bench

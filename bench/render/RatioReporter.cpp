@@ -12,6 +12,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
         bool median = run.aggregate_name == "median";
         if (run.aggregate_name.empty() || median) {
             (median ? median_ : single_)[function] = run.GetAdjustedRealTime();
+            (median ? countersMedian_ : countersSingle_)[function] = run.counters;
             if (ratio != run.counters.end())
                 (median ? pairedMedian_ : pairedSingle_)[function] = ratio->second;
         }
@@ -22,6 +23,14 @@ double RatioReporter::secondsOf(const std::string& function) const {
     if (auto it = median_.find(function); it != median_.end()) return it->second;
     auto it = single_.find(function);
     return it == single_.end() ? 0 : it->second;
+}
+
+double RatioReporter::counter(const std::string& function, const std::string& name) const {
+    const auto& runs = countersMedian_.contains(function) ? countersMedian_ : countersSingle_;
+    auto run = runs.find(function);
+    if (run == runs.end()) return 0;
+    auto value = run->second.find(name);
+    return value == run->second.end() ? 0 : value->second.value;
 }
 
 void RatioReporter::printRatio(const std::string& a, const std::string& b) const {

@@ -17,12 +17,15 @@ public:
     void printRatio(const std::string& a, const std::string& b) const;
     // Prints the "ratio" counter of a paired benchmark (runPaired).
     void printPaired(const std::string& function) const;
+    // A counter of a benchmark function (its median with repetitions); 0 when it did not run.
+    double counter(const std::string& function, const std::string& name) const;
 
 private:
     double secondsOf(const std::string& function) const;
 
     std::map<std::string, double> single_, median_;
     std::map<std::string, double> pairedSingle_, pairedMedian_;
+    std::map<std::string, benchmark::UserCounters> countersSingle_, countersMedian_;
 };
 
 }  // namespace bench

@@ -56,7 +56,7 @@ SDL_FPoint SdlRenderer::toPixels(Vec2 point) const {
 }
 
 void SdlRenderer::drawGeometry(SDL_Texture* texture, const SDL_Vertex (&vertices)[4]) {
-    if (clippedAway()) return;
+    if (clips_.clippedAway()) return;
     SDL_RenderGeometry(renderer_, texture, vertices, 4, kQuadIndices, 6);
 }
 
@@ -81,7 +81,7 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source,
                                     {toPixels(corners[1]), color, {right, bottom}},
                                     {toPixels(corners[2]), color, {right, top}},
                                     {toPixels(corners[3]), color, {left, top}}};
-    if (clippedAway()) return;
+    if (clips_.clippedAway()) return;
     if (auto placement = copyPlacement(vertices)) {
         SDL_Rect from{static_cast<int>(std::lround(source.minX())),
                       static_cast<int>(std::lround(source.minY())),
@@ -119,33 +119,17 @@ TexturePtr SdlRenderer::renderText(const std::string& text, const std::string& f
 }
 
 void SdlRenderer::pushClip(const Rect& rect) {
-    SDL_FPoint topLeft = toPixels({rect.minX(), rect.maxY()});
-    SDL_FPoint bottomRight = toPixels({rect.maxX(), rect.minY()});
-    SDL_Rect clip{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)),
-                  0, 0};
-    clip.w = std::max(0, static_cast<int>(std::ceil(bottomRight.x)) - clip.x);
-    clip.h = std::max(0, static_cast<int>(std::ceil(bottomRight.y)) - clip.y);
-    if (!clips_.empty()) {
-        SDL_Rect inner{};
-        if (!SDL_IntersectRect(&clips_.back(), &clip, &inner)) inner = {clip.x, clip.y, 0, 0};
-        clip = inner;
-    }
-    clips_.push_back(clip);
+    clips_.push(toPixels({rect.minX(), rect.maxY()}), toPixels({rect.maxX(), rect.minY()}));
     applyClip();
 }
 
 void SdlRenderer::popClip() {
-    if (!clips_.empty()) clips_.pop_back();
+    clips_.pop();
     applyClip();
 }
 
-// SDL reads an empty clip rectangle as "no clipping"; an empty clip shows nothing.
-bool SdlRenderer::clippedAway() const {
-    return !clips_.empty() && (clips_.back().w == 0 || clips_.back().h == 0);
-}
-
 void SdlRenderer::applyClip() {
-    SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+    SDL_RenderSetClipRect(renderer_, clips_.innermost());
 }
 
 }  // namespace eng::sdl

@@ -5,6 +5,7 @@
 // rotation is drawn as the scene graph computed it. Points map to
 // output pixels once here: y flips and the window's scale applies.
 #include "engine/render/Renderer.h"
+#include "engine/sdl/ClipStack.h"
 #include "engine/sdl/SdlTexture.h"
 
 #include <SDL.h>
@@ -41,14 +42,13 @@ public:
 private:
     SDL_FPoint toPixels(Vec2 point) const;
     void drawGeometry(SDL_Texture* texture, const SDL_Vertex (&vertices)[4]);
-    bool clippedAway() const;
     void applyClip();
 
     SDL_Renderer* renderer_;
     RendererToken token_;
     Size points_;
     float pixelsPerPointX_ = 1, pixelsPerPointY_ = 1;
-    std::vector<SDL_Rect> clips_;
+    ClipStack clips_;
 
     struct CachedText {
         TexturePtr texture;
