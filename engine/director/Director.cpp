@@ -5,6 +5,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <utility>
+
 namespace eng {
 namespace {
 Director* g_current = nullptr;
@@ -45,6 +50,7 @@ void Director::reset() {
         running_.reset();
     }
     graveyard_.clear();
+    sceneReleased_ = false;
     sceneReplacedObservers_.clear();
     frameObservers_.clear();
     resetServices();
@@ -74,6 +80,7 @@ void Director::replaceScene(Ptr<Scene> scene) {
     old->onExit();
     old->cleanup();
     releaseLater(std::move(old));
+    sceneReleased_ = true;
     running_ = std::move(scene);
     running_->onEnter();
     emitSceneTrace("replace");
@@ -117,11 +124,17 @@ void Director::releaseLater(Ptr<Node> node) {
 }
 
 void Director::releasePending() {
+    bool sceneGoes = std::exchange(sceneReleased_, false);
     // Releasing may release more (a node's destructor drops its children).
     while (!graveyard_.empty()) {
         auto batch = std::move(graveyard_);
         graveyard_.clear();
     }
+    // A replaced scene frees a whole level at once: hand that heap back, so a
+    // long play keeps the footprint of the level being played, not of all it saw.
+#ifdef __GLIBC__
+    if (sceneGoes) malloc_trim(0);
+#endif
 }
 
 void Director::tick(float dt) {

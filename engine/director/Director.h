@@ -90,6 +90,7 @@ private:
     std::vector<std::function<void()>> sceneReplacedObservers_;
     std::vector<std::function<void()>> frameObservers_;
     std::vector<Ptr<Node>> graveyard_;
+    bool sceneReleased_ = false;  // a replaced scene is among the graveyard
 };
 
 // Shorthands for Director::instance() services.
