@@ -4,7 +4,6 @@
 # eleven. Each visit is 5 s in the level, left by the back key (visits.sh).
 # A run counts only when its trace shows every visit it asked for.
 #   tools/measure/memory.sh        (build dir: $PB_MEASURE_BUILD, default build/bench)
-#   PB_MEASURE_TRIM=1 tools/measure/memory.sh   (freed heap returned to the system at once)
 # Exit status 1 when all eleven exceed the heaviest single level by more than
 # 10 MB, or three rounds exceed one by more than 5 MB.
 set -euo pipefail
@@ -24,7 +23,7 @@ peak_kb() {
     tools/measure/visits.sh "$rounds" "$@" >"$work/script.txt"
     echo '{"IsFirstTime": false, "levelNoSeq": 12}' >"$work/settings.json"
     rm -f "$work/trace.jsonl"
-    env $malloc_env /usr/bin/time -v -o "$work/time.txt" "$game" --headless --assets build/assets \
+    /usr/bin/time -v -o "$work/time.txt" "$game" --headless --assets build/assets \
         --settings "$work/settings.json" --script "$work/script.txt" \
         --trace "$work/trace.jsonl" >"$work/log.txt" 2>&1 || {
         echo "run failed ($*):" >&2
@@ -43,10 +42,6 @@ peak_kb() {
 
 mb() { awk -v kb="$1" 'BEGIN {printf "%.1f", kb / 1024}'; }
 
-# Only with PB_MEASURE_TRIM=1: glibc gives freed heap back at once, which shows
-# how much of a difference is freed memory the allocator keeps, not live memory.
-malloc_env=""
-[ "${PB_MEASURE_TRIM:-0}" = 1 ] && malloc_env=MALLOC_TRIM_THRESHOLD_=0 && echo "with $malloc_env"
 
 heaviest=0
 heaviest_level=0
