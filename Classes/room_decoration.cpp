@@ -30,41 +30,182 @@ constexpr int kLevel = 8;
 constexpr int kTrack = 0;
 
 constexpr RoomCategory kCategories[kRoomCategories] = {
-    {8001, "phase8_bed_icon.png", "choose the bed for baby .mp3", 200, 0, 10,
-     "phase8_thumb_bedFront%d.png", 1, 11, "phase8_bedFront0.png", "phase8_bedFront%d.png",
-     {84, 424}, true, 3, {0.5f, 0.5f}, RoomChange::Fly, {84, 424}, "1. sparkle for bedFront.mp3",
-     {61, 459}, -100, 680, 1365, {66, -12}},
-    {8002, "phase8_Closet_icon.png", "let's choose the cup board for baby .mp3", 300, 1, 15,
-     "phase8_thumb_closet%d.png", 1, 15, "phase8_closet1.png", "phase8_closet%d.png", {620, 718},
-     true, 3, {0.5f, 0.5f}, RoomChange::None, {}, nullptr, {620, 718}, -1000, 1000, 2010,
+    {8001,
+     "phase8_bed_icon.png",
+     "choose the bed for baby .mp3",
+     200,
+     0,
+     10,
+     "phase8_thumb_bedFront%d.png",
+     1,
+     11,
+     "phase8_bedFront0.png",
+     "phase8_bedFront%d.png",
+     {84, 424},
+     true,
+     3,
+     {0.5f, 0.5f},
+     RoomChange::Fly,
+     {84, 424},
+     "1. sparkle for bedFront.mp3",
+     {61, 459},
+     -100,
+     680,
+     1365,
+     {66, -12}},
+    {8002,
+     "phase8_Closet_icon.png",
+     "let's choose the cup board for baby .mp3",
+     300,
+     1,
+     15,
+     "phase8_thumb_closet%d.png",
+     1,
+     15,
+     "phase8_closet1.png",
+     "phase8_closet%d.png",
+     {620, 718},
+     true,
+     3,
+     {0.5f, 0.5f},
+     RoomChange::None,
+     {},
+     nullptr,
+     {620, 718},
+     -1000,
+     1000,
+     2010,
      {66, -8}},
-    {8003, "phase8_lamp_icon.png", "let's choose a lamp for baby .mp3", 400, 0, 10,
-     "phase8_thumb_lamp%d.png", 1, 10, "phase8_lamp0.png", "phase8_lamp%d.png", {61, 459}, true,
-     3, {0.5f, 0.5f}, RoomChange::None, {}, nullptr, {65, 714}, -690, 690, 1405, {66, -8}},
-    {8004, "phase8_Floor_icon.png", "let's change the floor .mp3", 500, 1, 10,
-     "phase8_thumb_Floor%d.png", 1, 10, "phase8_Floor1.png", "phase8_Floor%d.png", {384, 276},
-     false, 3, {0.5f, 0.5f}, RoomChange::Unroll, {}, nullptr, {384, 276}, -750, 750, 1490,
+    {8003,
+     "phase8_lamp_icon.png",
+     "let's choose a lamp for baby .mp3",
+     400,
+     0,
+     10,
+     "phase8_thumb_lamp%d.png",
+     1,
+     10,
+     "phase8_lamp0.png",
+     "phase8_lamp%d.png",
+     {61, 459},
+     true,
+     3,
+     {0.5f, 0.5f},
+     RoomChange::None,
+     {},
+     nullptr,
+     {65, 714},
+     -690,
+     690,
+     1405,
      {66, -8}},
-    {8005, "phase8_Wall_icon.png", "let's change the wall .mp3", 600, 1, 10,
-     "phase8_thumb_Wall%d.png", 1, 10, "phase8_ipad_Wall1.png", "phase8_ipad_Wall%d.png",
-     {383, 512}, false, 1, {0.5f, 0.5f}, RoomChange::Grow, {}, nullptr, {556, 986}, -600, 600,
-     1205, {66, -2}},
-    {8006, "phase8_hanger_icon.png", "let's change the wind chimes for baby .mp3", 700, 1, 10,
-     "phase8__thumb_hanger%d.png", 1, 10, "phase8_hanger1.png", "phase8_hanger%d.png",
-     {405, 1025}, false, 4, {0.5f, 1}, RoomChange::Fly, {405, 931}, "6. sparkle for hanger.mp3",
-     {405, 931}, -600, 600, 1205, {66, -5}},
-    {8007, "phase8_toys_icon.png", "baby wants to play with toys .mp3", 800, 1, 10,
-     "phase8_thumb_toys%d.png", 1, 10, "phase8_toys10.png", "phase8_toys%d.png", {629, 450},
-     true, 3, {0.5f, 0.5f}, RoomChange::Fly, {629, 450}, "7. sparkle for toys.mp3", {629, 450},
-     -580, 580, 1185, {66, -3}},
+    {8004,
+     "phase8_Floor_icon.png",
+     "let's change the floor .mp3",
+     500,
+     1,
+     10,
+     "phase8_thumb_Floor%d.png",
+     1,
+     10,
+     "phase8_Floor1.png",
+     "phase8_Floor%d.png",
+     {384, 276},
+     false,
+     3,
+     {0.5f, 0.5f},
+     RoomChange::Unroll,
+     {},
+     nullptr,
+     {384, 276},
+     -750,
+     750,
+     1490,
+     {66, -8}},
+    {8005,
+     "phase8_Wall_icon.png",
+     "let's change the wall .mp3",
+     600,
+     1,
+     10,
+     "phase8_thumb_Wall%d.png",
+     1,
+     10,
+     "phase8_ipad_Wall1.png",
+     "phase8_ipad_Wall%d.png",
+     {383, 512},
+     false,
+     1,
+     {0.5f, 0.5f},
+     RoomChange::Grow,
+     {},
+     nullptr,
+     {556, 986},
+     -600,
+     600,
+     1205,
+     {66, -2}},
+    {8006,
+     "phase8_hanger_icon.png",
+     "let's change the wind chimes for baby .mp3",
+     700,
+     1,
+     10,
+     "phase8__thumb_hanger%d.png",
+     1,
+     10,
+     "phase8_hanger1.png",
+     "phase8_hanger%d.png",
+     {405, 1025},
+     false,
+     4,
+     {0.5f, 1},
+     RoomChange::Fly,
+     {405, 931},
+     "6. sparkle for hanger.mp3",
+     {405, 931},
+     -600,
+     600,
+     1205,
+     {66, -5}},
+    {8007,
+     "phase8_toys_icon.png",
+     "baby wants to play with toys .mp3",
+     800,
+     1,
+     10,
+     "phase8_thumb_toys%d.png",
+     1,
+     10,
+     "phase8_toys10.png",
+     "phase8_toys%d.png",
+     {629, 450},
+     true,
+     3,
+     {0.5f, 0.5f},
+     RoomChange::Fly,
+     {629, 450},
+     "7. sparkle for toys.mp3",
+     {629, 450},
+     -580,
+     580,
+     1185,
+     {66, -3}},
 };
 
 enum Category { kBed = 1, kCupboard, kLamp, kFloor, kWall, kHanger, kToys };
 
-constexpr const char* kCompliments[] = {
-    "make it more beautiful .mp3", "good color .mp3", "great color .mp3", "fantastic .mp3",
-    "looks so good .mp3",          "great design .mp3", "suitable .mp3", "hmmm nice .mp3",
-    "melodious .mp3",              "amazing .mp3",      "awesome .mp3"};
+constexpr const char* kCompliments[] = {"make it more beautiful .mp3",
+                                        "good color .mp3",
+                                        "great color .mp3",
+                                        "fantastic .mp3",
+                                        "looks so good .mp3",
+                                        "great design .mp3",
+                                        "suitable .mp3",
+                                        "hmmm nice .mp3",
+                                        "melodious .mp3",
+                                        "amazing .mp3",
+                                        "awesome .mp3"};
 
 constexpr const char* kTapSound = "tap button.mp3";
 constexpr const char* kButtonImage = "phase8_shape.png";
@@ -181,8 +322,8 @@ void room_decoration::buildRoom() {
     addObject(kWall);
     addRoomSprite("phase8_window.png", {197, 827}, false, 2);
     addObject(kFloor);
-    addObject(kHanger)->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::RotateTo::create(1, -5), eng::RotateTo::create(1, 5)})));
+    addObject(kHanger)->runAction(eng::RepeatForever::create(
+        eng::Sequence::create({eng::RotateTo::create(1, -5), eng::RotateTo::create(1, 5)})));
     floorCover_ = addRoomSprite(roomCategory(kFloor).startImage, kFloorCoverAt, true, 3);
     floorCover_->setAnchorPoint({0.5f, 1});
     floorCover_->setScale(0);
@@ -190,15 +331,14 @@ void room_decoration::buildRoom() {
     addObject(kBed);
     addObject(kLamp);
     buildBabies();
-    addObject(kToys)->runAction(
-        eng::RepeatForever::create(eng::JumpBy::create(2, {0, 0}, 10, 1)));
+    addObject(kToys)->runAction(eng::RepeatForever::create(eng::JumpBy::create(2, {0, 0}, 10, 1)));
 }
 
 void room_decoration::buildBabies() {
     auto baby = makeBaby(kRoomSkeleton, kRoomAtlas, kCycleSpeed, kHappyIdle, true);
     auto clapping = makeBaby(kRoomSkeleton, kRoomAtlas, kStandInSpeed, "clapping_ani", false);
-    auto crying = makeBaby("happy-birthday.json", "happy-birthday.atlas", kStandInSpeed,
-                           "crying_ani", false);
+    auto crying =
+        makeBaby("happy-birthday.json", "happy-birthday.atlas", kStandInSpeed, "crying_ani", false);
     baby_ = baby.get();
     clappingBaby_ = clapping.get();
     cryingBaby_ = crying.get();
@@ -388,17 +528,17 @@ void room_decoration::decorate(eng::MenuItem* item) {
 
 void room_decoration::startChange(const RoomCategory& category, int item) {
     switch (category.change) {
-    case RoomChange::Fly:
-        flyCopy(numbered(category.itemImage, item).c_str(), category.flyTo);
-        break;
-    case RoomChange::Unroll:
-        unrollFloor(item);
-        break;
-    case RoomChange::Grow:
-        growWall(item);
-        break;
-    case RoomChange::None:
-        break;
+        case RoomChange::Fly:
+            flyCopy(numbered(category.itemImage, item).c_str(), category.flyTo);
+            break;
+        case RoomChange::Unroll:
+            unrollFloor(item);
+            break;
+        case RoomChange::Grow:
+            growWall(item);
+            break;
+        case RoomChange::None:
+            break;
     }
 }
 

@@ -150,7 +150,7 @@ eng::Json dumpedWithImage(const std::string& image) {
 
 TEST_F(AutomationContract, DumpNamesTheImageShownNowAndTheBoxInWorldPoints) {
     start({768, 1024});
-    allow("dump-");  // made-up images, placeholders on purpose
+    allow("dump-");   // made-up images, placeholders on purpose
     run("wait 1.1");  // past the splash, onto the title screen that stays
     eng::Scene* scene = eng::director().getRunningScene();
     ASSERT_NE(scene, nullptr);

@@ -130,10 +130,9 @@ TEST_F(LevelScreen, LevelSwitchOpensOnlyLevelsThatHaveAScene) {
         EXPECT_EQ(open_view, level);
         // The level's own build may call the host first (the hugs level hides the button too).
         auto host = events("host");
-        auto switchCall = std::find_if(host.begin() + static_cast<std::ptrdiff_t>(hostCalls),
-                                       host.end(), [](const eng::Json& e) {
-                                           return e["method"] == "mainScreenFalse";
-                                       });
+        auto switchCall =
+            std::find_if(host.begin() + static_cast<std::ptrdiff_t>(hostCalls), host.end(),
+                         [](const eng::Json& e) { return e["method"] == "mainScreenFalse"; });
         ASSERT_LT(switchCall + 1, host.end()) << level;
         EXPECT_EQ((*(switchCall + 1))["method"], "hideMore") << level;
         eng::director().replaceScene(levelscreen::scene());

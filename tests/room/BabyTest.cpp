@@ -17,12 +17,15 @@ constexpr double kFrame = 1.0 / 60;
 constexpr eng::Vec2 kWall{300, 650};
 
 using Step = void (room_decoration::*)(float);
-constexpr Step kCycleSteps[] = {
-    &room_decoration::p8_happy_expression,   &room_decoration::p8_happy_blink_expression,
-    &room_decoration::p8_eyeball_rotate_happy, &room_decoration::p8_idle_expression,
-    &room_decoration::p8_idle_blink_expression, &room_decoration::p8_eyeball_rotate_sad,
-    &room_decoration::p8_long_idle,          &room_decoration::p8_happy_aftr_sad,
-    &room_decoration::p8_clapping_expression};
+constexpr Step kCycleSteps[] = {&room_decoration::p8_happy_expression,
+                                &room_decoration::p8_happy_blink_expression,
+                                &room_decoration::p8_eyeball_rotate_happy,
+                                &room_decoration::p8_idle_expression,
+                                &room_decoration::p8_idle_blink_expression,
+                                &room_decoration::p8_eyeball_rotate_sad,
+                                &room_decoration::p8_long_idle,
+                                &room_decoration::p8_happy_aftr_sad,
+                                &room_decoration::p8_clapping_expression};
 
 int pendingCycleSteps(const room_decoration& level) {
     return static_cast<int>(std::count_if(std::begin(kCycleSteps), std::end(kCycleSteps),
@@ -69,8 +72,8 @@ TEST(RoomBaby, UntouchedTheBabyTurnsSadThenCriesAndATouchCheersItUp) {
     run.wait(0.3);
     const double blink = firstSet(run, {"Sad_idle_eyeblink", "eyeball_rotation_sad"}, sad + 0.1);
     EXPECT_NEAR(blink, sad + 4.5, 2 * kFrame);
-    EXPECT_EQ(firstTime(run, "anim", "set", counterTurn ? "eyeball_rotation_sad" : "Sad_idle_eyeblink",
-                        sad + 0.1),
+    EXPECT_EQ(firstTime(run, "anim", "set",
+                        counterTurn ? "eyeball_rotation_sad" : "Sad_idle_eyeblink", sad + 0.1),
               blink);
 
     run.wait(52.1 - run.now());

@@ -9,10 +9,17 @@ using namespace room_test;
 
 constexpr double kFrame = 1.0 / 60;
 
-const char* const kCompliments[] = {
-    "make it more beautiful .mp3", "good color .mp3", "great color .mp3", "fantastic .mp3",
-    "looks so good .mp3",          "great design .mp3", "suitable .mp3", "hmmm nice .mp3",
-    "melodious .mp3",              "amazing .mp3",      "awesome .mp3"};
+const char* const kCompliments[] = {"make it more beautiful .mp3",
+                                    "good color .mp3",
+                                    "great color .mp3",
+                                    "fantastic .mp3",
+                                    "looks so good .mp3",
+                                    "great design .mp3",
+                                    "suitable .mp3",
+                                    "hmmm nice .mp3",
+                                    "melodious .mp3",
+                                    "amazing .mp3",
+                                    "awesome .mp3"};
 
 int compliments(const RoomRun& run) {
     int n = 0;
@@ -38,9 +45,9 @@ TEST(RoomCompliments, LikedItemsSpeakAndAnEqualDrawIsDrawnAgainNextFrame) {
     run.wait(0.7);
     EXPECT_EQ(compliments(run), 1);
     EXPECT_EQ(plays(run, "great color .mp3"), 1);
-    EXPECT_NEAR(firstTime(run, "sound", "play", "great color .mp3", tapped) -
-                    changedAt(run, tapped),
-                kFrame, 1e-3);
+    EXPECT_NEAR(
+        firstTime(run, "sound", "play", "great color .mp3", tapped) - changedAt(run, tapped),
+        kFrame, 1e-3);
 
     // Item 0 is never liked: no compliment.
     run.wait(1.3);
@@ -56,9 +63,9 @@ TEST(RoomCompliments, LikedItemsSpeakAndAnEqualDrawIsDrawnAgainNextFrame) {
     run.wait(0.7);
     EXPECT_EQ(plays(run, "great color .mp3"), 1);
     EXPECT_EQ(plays(run, "looks so good .mp3"), 1);
-    EXPECT_NEAR(firstTime(run, "sound", "play", "looks so good .mp3", tapped) -
-                    changedAt(run, tapped),
-                2 * kFrame, 1e-3);
+    EXPECT_NEAR(
+        firstTime(run, "sound", "play", "looks so good .mp3", tapped) - changedAt(run, tapped),
+        2 * kFrame, 1e-3);
 }
 
 TEST(RoomCompliments, ItemsOutsideTheLikedNumbersStaySilent) {

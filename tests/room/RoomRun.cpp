@@ -12,8 +12,7 @@ namespace room_test {
 namespace {
 
 eng::MenuItem* findItem(eng::Node* node, int tag) {
-    if (auto* item = dynamic_cast<eng::MenuItem*>(node); item && item->getTag() == tag)
-        return item;
+    if (auto* item = dynamic_cast<eng::MenuItem*>(node); item && item->getTag() == tag) return item;
     for (const auto& child : node->getChildren()) {
         if (eng::MenuItem* found = findItem(child.get(), tag)) return found;
     }

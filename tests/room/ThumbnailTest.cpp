@@ -177,9 +177,8 @@ TEST(RoomThumbnails, AFlyingCopyLandsOnTheBedAndLeaves) {
     EXPECT_NEAR(run.now() - firstTime(run, "sound", "play", "tap button.mp3"), 0.5, 0.02);
     auto shown = run.nodesShowing("phase8_bedFront4.png");
     ASSERT_EQ(shown.size(), 2u) << "the bed and its copy, just landed";
-    const eng::Vec2 landed = RoomRun::designPosition(shown[0] == run.level().roomObject(1)
-                                                         ? shown[1]
-                                                         : shown[0]);
+    const eng::Vec2 landed =
+        RoomRun::designPosition(shown[0] == run.level().roomObject(1) ? shown[1] : shown[0]);
     EXPECT_NEAR(landed.x, 84, 1);
     EXPECT_NEAR(landed.y, 424, 1);
     run.wait(0.2);
