@@ -13,6 +13,14 @@
 namespace eng {
 namespace {
 Director* g_current = nullptr;
+
+// A replaced scene frees a whole level at once: hand that heap back, so a long
+// play keeps the footprint of the level being played, not of all it saw.
+void returnFreedHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 }  // namespace
 
 Director& Director::instance() {
@@ -130,11 +138,7 @@ void Director::releasePending() {
         auto batch = std::move(graveyard_);
         graveyard_.clear();
     }
-    // A replaced scene frees a whole level at once: hand that heap back, so a
-    // long play keeps the footprint of the level being played, not of all it saw.
-#ifdef __GLIBC__
-    if (sceneGoes) malloc_trim(0);
-#endif
+    if (sceneGoes) returnFreedHeap();
 }
 
 void Director::tick(float dt) {
