@@ -1,5 +1,7 @@
 #include "tests/bath/BathRun.h"
 
+#include "tests/bath/BathPoints.h"
+
 #include "Classes/BoneSprite.h"
 #include "engine/director/DesignCanvas.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -16,21 +18,10 @@ harness::LevelOptions levelOptions(const RunOptions& options) {
     return level;
 }
 
-// Finger points where the carried shower head meets only the soap rinse zone,
-// the shampoo rinse zone (and the soap's, while soap is on), or the face.
-constexpr eng::Vec2 kShowerOnBody{300, 480};
-constexpr eng::Vec2 kShowerOnHair{200, 700};
-constexpr eng::Vec2 kShowerOnFace{400, 700};
-// Where the carried shampoo bottle meets the drop zone above the head.
-constexpr eng::Vec2 kShampooOverHead{500, 600};
+using namespace bath_points;
+
 // Inside the head rub zone.
 constexpr eng::Vec2 kOnHair{370, 890};
-// Inside the pour area.
-constexpr eng::Vec2 kOverTub{300, 350};
-// The lifted sponge meets the left, right scrub zone.
-constexpr eng::Vec2 kSpongeOnLeft{280, 200};
-constexpr eng::Vec2 kSpongeOnRight{540, 200};
-constexpr float kLiftDesign = 100;
 
 }  // namespace
 
@@ -216,7 +207,7 @@ void BathRun::showerFace(int moves) {
 void BathRun::wipeFace(int moves) {
     hold(layout().towel);
     eng::Vec2 drops = shownAt(level().boneSprites().faceDrops());
-    rub({drops.x, drops.y - kLiftDesign}, moves + 1);
+    rub({drops.x, drops.y - kTowelLift}, moves + 1);
     lift();
     // A dry face ends the towel task half a second later, with a lock of its own.
     if (level().marks().faceWiped) {

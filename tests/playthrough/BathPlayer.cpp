@@ -3,24 +3,16 @@
 #include "Classes/BoneSprite.h"
 #include "engine/director/DesignCanvas.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "tests/bath/BathPoints.h"
 #include "tests/playthrough/Players.h"
 
 namespace play {
 namespace {
 
-// Finger points where the carried shower head meets only the soap rinse zone,
-// the shampoo rinse zone, or the face; the drop zone above the head for the
-// carried shampoo; the pour area; the scrub zones for the
-// lifted sponge. A carried towel sits this far above the finger.
-constexpr eng::Vec2 kShowerOnBody{300, 480};
-constexpr eng::Vec2 kShowerOnHair{200, 700};
-constexpr eng::Vec2 kShowerOnFace{400, 700};
+using namespace bath_points;
+
+// Where the shower head hangs, to pick it up.
 constexpr eng::Vec2 kShowerHead{120, 500};
-constexpr eng::Vec2 kShampooOverHead{500, 600};
-constexpr eng::Vec2 kOverTub{300, 350};
-constexpr eng::Vec2 kSpongeOnLeft{280, 200};
-constexpr eng::Vec2 kSpongeOnRight{540, 200};
-constexpr float kTowelLift = 100;
 
 bool touchesOn() {
     const auto* level = Driver::level<Bath_View>();
