@@ -6,7 +6,9 @@
 
 namespace eng {
 namespace {
-constexpr float kShortSide = 768, kLongSide = 1024;
+// The portrait canvas stretches over every window, a landscape one too: swapping the divisors
+// there would leave its top quarter above the window, out of reach of a finger.
+constexpr float kCanvasWidth = 768, kCanvasHeight = 1024;
 
 // The largest design coordinate whose product is not past `screen`, so a point on the window's
 // far edge stays inside it. The quotient is within an ulp; its neighbours cover the rounding.
@@ -28,8 +30,8 @@ float designCoordinate(float screen, float factor) {
 }  // namespace
 
 DesignFactors designFactors(Size window) {
-    float fx = window.width / (window.width < window.height ? kShortSide : kLongSide);
-    float fy = window.height / (window.width > window.height ? kShortSide : kLongSide);
+    float fx = window.width / kCanvasWidth;
+    float fy = window.height / kCanvasHeight;
     return {fx, fy, (fx + fy) / 2};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Factors from the 768 x 1024 design canvas to the window: fx = W / (768 when
-// W < H, else 1024), fy = H / (768 when W > H, else 1024), fm = (fx + fy) / 2.
+// Factors from the 768 x 1024 design canvas to the window, whatever its shape:
+// fx = W / 768, fy = H / 1024, fm = (fx + fy) / 2.
 #include "engine/core/Geometry.h"
 
 namespace eng {

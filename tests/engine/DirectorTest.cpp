@@ -199,18 +199,21 @@ TEST_P(DesignFactorsTest, MatchTheWindow) {
     EXPECT_EQ(designPoint(384, 512), Vec2(384 * c.expected.fx, 512 * c.expected.fy));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, DesignFactorsTest,
-                         ::testing::Values(FactorCase{{768, 1024}, {1, 1, 1}},
-                                           FactorCase{{720, 1280}, {0.9375f, 1.25f, 1.09375f}},
-                                           FactorCase{{1280, 720}, {1.25f, 0.9375f, 1.09375f}},
-                                           FactorCase{{1024, 768}, {1, 1, 1}}));
+INSTANTIATE_TEST_SUITE_P(
+    Windows, DesignFactorsTest,
+    ::testing::Values(FactorCase{{768, 1024}, {1, 1, 1}},
+                      FactorCase{{720, 1280}, {0.9375f, 1.25f, 1.09375f}},
+                      FactorCase{{1280, 720}, {1280.0f / 768, 0.703125f, 1.18489583f}},
+                      FactorCase{{1024, 768}, {1024.0f / 768, 0.75f, 1.04166667f}}));
 
-TEST_F(DirectorTest, ABackgroundAtTheDesignPointCoversA720By1280Window) {
-    director().setWinSize({720, 1280});
-    Size size = director().winSize();
-    EXPECT_EQ(designPoint(384, 512), Vec2(size.width / 2, size.height / 2));
-    EXPECT_FLOAT_EQ(768 * fx(), size.width);
-    EXPECT_FLOAT_EQ(1024 * fy(), size.height);
+// Landscape windows included: the whole canvas, its top edge too, stays within reach.
+TEST_F(DirectorTest, ABackgroundAtTheDesignPointCoversTheWindow) {
+    for (Size size : {Size{720, 1280}, Size{1024, 768}, Size{1280, 720}}) {
+        director().setWinSize(size);
+        EXPECT_EQ(designPoint(384, 512), Vec2(size.width / 2, size.height / 2));
+        EXPECT_FLOAT_EQ(768 * fx(), size.width);
+        EXPECT_FLOAT_EQ(1024 * fy(), size.height);
+    }
 }
 
 TEST_F(DirectorTest, InputIsQueuedForTheStartOfTheNextFrame) {

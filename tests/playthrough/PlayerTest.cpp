@@ -14,16 +14,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
-class EachPlayer : public testing::TestWithParam<int> {};
+// Every level on the portrait window and on a landscape one, where the canvas
+// stretches the other way.
+class EachPlayer : public testing::TestWithParam<std::tuple<int, eng::Size>> {};
 
 // Game time a player may take to finish; the bedtime story alone runs two minutes.
 constexpr double kLimit = 240;
 
 TEST_P(EachPlayer, FinishesItsLevelFromItsStart) {
-    const int level = GetParam();
+    const auto [level, window] = GetParam();
     const LevelRow* row = levelRow(level);
     ASSERT_NE(row, nullptr);
     if (!row->scene) GTEST_SKIP() << "level " << level << " has no scene yet";
@@ -32,6 +35,7 @@ TEST_P(EachPlayer, FinishesItsLevelFromItsStart) {
 
     harness::LevelOptions options;
     options.storedLevel = level;
+    options.window = window;
     harness::LevelRunBase run(level, options);
     play::Driver driver([&](const std::string& lines) { run.script(lines); });
     const bool finished = play::playUntil(
@@ -41,9 +45,15 @@ TEST_P(EachPlayer, FinishesItsLevelFromItsStart) {
                           << play::Driver::runningLayer();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EachPlayer, testing::Range(1, 12),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return "level" + std::to_string(info.param);
+INSTANTIATE_TEST_SUITE_P(Levels, EachPlayer,
+                         testing::Combine(testing::Range(1, 12),
+                                          testing::Values(eng::Size{768, 1024},
+                                                          eng::Size{1024, 768})),
+                         [](const auto& info) {
+                             const eng::Size window = std::get<1>(info.param);
+                             return "level" + std::to_string(std::get<0>(info.param)) + "_" +
+                                    std::to_string(static_cast<int>(window.width)) + "x" +
+                                    std::to_string(static_cast<int>(window.height));
                          });
 
 // A player takes over a level another hand left half-way (the monkey's
