@@ -14,14 +14,23 @@
 
 namespace {
 
+// In memory where the system has a memory file system: each run writes, moves
+// aside, replaces and syncs the file, and on a disk the syncs set the pace.
+struct Folder {
+    std::filesystem::path path;
+    Folder() {
+        const std::filesystem::path shm = "/dev/shm";
+        const auto base =
+            std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+        path = base / ("fuzz-settings-" + std::to_string(getpid()));
+        std::filesystem::create_directories(path);
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+};
+
 const std::filesystem::path& folder() {
-    static const std::filesystem::path dir = [] {
-        auto d =
-            std::filesystem::temp_directory_path() / ("fuzz-settings-" + std::to_string(getpid()));
-        std::filesystem::create_directories(d);
-        return d;
-    }();
-    return dir;
+    static const Folder dir;
+    return dir.path;
 }
 
 std::string contents(const std::filesystem::path& file) {
