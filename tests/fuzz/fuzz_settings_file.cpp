@@ -1,6 +1,7 @@
 // Reads any bytes as the settings file. The store either takes the file or
 // moves it aside unchanged and starts empty; whatever it took, a flush writes a
 // file that reads back to the same values.
+#include "engine/core/Log.h"
 #include "engine/storage/SettingsStore.h"
 
 #include <unistd.h>
@@ -48,6 +49,12 @@ void readAll(eng::SettingsStore& store, int& level, bool& first, float& scale) {
 }
 
 }  // namespace
+
+// Most inputs are broken files, and each would print its warning line.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    eng::log::setQuiet(true);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     const std::filesystem::path file = folder() / "settings.json";
