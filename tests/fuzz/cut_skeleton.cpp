@@ -1,9 +1,9 @@
 // Cuts a skeleton file down to small fuzz seeds of the same layout: every seed
 // keeps the bones, slots and skins, and two neighbouring animations (so queued
-// tracks mix), each timeline cut to its first, last and first curved key. A
-// pack skeleton reads in about a tenth of a second under the fuzz build; a
-// seed reads in about a millisecond, yet still walks every branch of the
-// reader that its source walks. Every seed must still read, or it is useless.
+// tracks mix), each timeline cut to its first, last and first curved key.
+// Parsing sets the pace of the skeleton target: a pack skeleton takes about a
+// tenth of a second a run under the fuzz build, a seed a few milliseconds.
+// Every seed must still read, or it is useless.
 //
 //   cut_skeleton OUT_DIR SKELETON.json...
 #include "engine/skeleton/SkeletonJson.h"
