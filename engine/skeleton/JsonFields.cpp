@@ -6,19 +6,18 @@ namespace eng::skel {
 namespace {
 
 const JsonValue& emptyObject() {
-    static const JsonValue value = JsonValue::object();
+    static const JsonValue value = JsonValue::emptyObject();
     return value;
 }
 
 const JsonValue& emptyArray() {
-    static const JsonValue value = JsonValue::array();
+    static const JsonValue value = JsonValue::emptyArray();
     return value;
 }
 
 const JsonValue* member(const JsonValue& object, const char* key) {
-    auto found = object.find(key);
-    if (found == object.end() || found->is_null()) return nullptr;
-    return &*found;
+    const JsonValue* found = object.find(key);
+    return found && !found->is_null() ? found : nullptr;
 }
 
 }  // namespace
@@ -39,30 +38,40 @@ void requireObject(const JsonValue& value, std::string_view path) {
     if (!value.is_object()) failAt(path, "expected an object");
 }
 
+const char* numberProblem(const JsonValue& value, float& out) {
+    if (!value.is_number()) return "expected a number";
+    double number = value.number();
+    if (!std::isfinite(number) || std::fabs(number) > 1e30) return "number out of range";
+    out = static_cast<float>(number);
+    return nullptr;
+}
+
 float finiteNumber(const JsonValue& value, std::string_view path) {
-    if (!value.is_number()) failAt(path, "expected a number");
-    double number = value.get<double>();
-    if (!std::isfinite(number) || std::fabs(number) > 1e30) failAt(path, "number out of range");
-    return static_cast<float>(number);
+    float out = 0;
+    if (const char* problem = numberProblem(value, out)) failAt(path, problem);
+    return out;
 }
 
 float numberField(const JsonValue& object, const char* key, float fallback, std::string_view path) {
     const JsonValue* value = member(object, key);
-    return value ? finiteNumber(*value, memberPath(path, key)) : fallback;
+    if (!value) return fallback;
+    float out = 0;
+    if (const char* problem = numberProblem(*value, out)) failAt(memberPath(path, key), problem);
+    return out;
 }
 
 bool boolField(const JsonValue& object, const char* key, bool fallback, std::string_view path) {
     const JsonValue* value = member(object, key);
     if (!value) return fallback;
     if (!value->is_boolean()) failAt(memberPath(path, key), "expected true or false");
-    return value->get<bool>();
+    return value->boolean();
 }
 
 std::string stringField(const JsonValue& object, const char* key, std::string_view path) {
     const JsonValue* value = member(object, key);
     if (!value) return {};
     if (!value->is_string()) failAt(memberPath(path, key), "expected a string");
-    return value->get<std::string>();
+    return std::string(value->string());
 }
 
 std::string requiredString(const JsonValue& object, const char* key, std::string_view path) {

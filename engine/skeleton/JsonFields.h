@@ -2,7 +2,7 @@
 // Typed access to the fields of a parsed skeleton file. A field of the wrong
 // type, or a number that is not finite, throws FormatError with the field's
 // path, so a hostile file ends in one clear message instead of a bad pose.
-#include <nlohmann/json.hpp>
+#include "engine/skeleton/JsonDocument.h"
 
 #include <stdexcept>
 #include <string>
@@ -15,12 +15,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-using JsonValue = nlohmann::json;
-
 [[noreturn]] void failAt(std::string_view path, std::string_view what);
 
 // A JSON number as a float; anything else, or a value beyond float range, throws.
 float finiteNumber(const JsonValue& value, std::string_view path);
+// The same check without the throw, for callers that build the path only to
+// name a failure: the message, or nullptr with `out` set.
+const char* numberProblem(const JsonValue& value, float& out);
 
 // A member's value, or `fallback` when the member is absent or null.
 float numberField(const JsonValue& object, const char* key, float fallback, std::string_view path);
