@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 namespace eng::skel {
 
@@ -98,7 +99,7 @@ private:
         JsonValue value(frame.object ? JsonValue::Type::Object : JsonValue::Type::Array);
         if (frame.object) {
             sortByKey(first, pending_.end());
-            auto block = std::make_unique<JsonMember[]>(count);
+            auto* block = allocate<JsonMember>(count);
             std::size_t kept = 0;
             for (auto it = first; it != pending_.end(); ++it) {
                 if (kept > 0 && block[kept - 1].key == it->key)
@@ -106,19 +107,26 @@ private:
                 else
                     block[kept++] = *it;
             }
-            value.members_ = block.get();
+            value.members_ = block;
             value.count_ = static_cast<std::uint32_t>(kept);
-            document_.objects_.push_back(std::move(block));
         } else {
-            auto block = std::make_unique<JsonValue[]>(count);
+            auto* block = allocate<JsonValue>(count);
             for (std::size_t i = 0; i < count; ++i)
                 block[i] = first[static_cast<std::ptrdiff_t>(i)].value;
-            value.elements_ = block.get();
+            value.elements_ = block;
             value.count_ = static_cast<std::uint32_t>(count);
-            document_.arrays_.push_back(std::move(block));
         }
         pending_.erase(first, pending_.end());
         return value;
+    }
+
+    // Room for `count` values in the document's blocks; nullptr for none.
+    template <typename T>
+    T* allocate(std::size_t count) {
+        if (count == 0) return nullptr;
+        auto* block = static_cast<T*>(document_.blocks_.allocate(count * sizeof(T), alignof(T)));
+        std::uninitialized_value_construct_n(block, count);
+        return block;
     }
 
     // Stable, so among equal keys the last one read stays last and is kept.
@@ -391,8 +399,7 @@ private:
 
 bool JsonDocument::parse(std::string_view text) {
     root_ = JsonValue();
-    arrays_.clear();
-    objects_.clear();
+    blocks_.release();
     unescaped_.clear();
     if (JsonParser(text, *this).parse()) return true;
     root_ = JsonValue();

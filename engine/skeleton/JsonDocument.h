@@ -7,10 +7,11 @@
 // text, and every array or object is one block. Parsing keeps its own stack, so
 // deep nesting costs memory, not the call stack.
 #include <cstdint>
-#include <memory>
+#include <memory_resource>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace eng::skel {
@@ -82,6 +83,9 @@ struct JsonMember {
     JsonValue value;
 };
 
+static_assert(std::is_trivially_copyable_v<JsonMember> &&
+              std::is_trivially_destructible_v<JsonMember>);
+
 inline std::span<const JsonMember> JsonValue::items() const {
     if (!is_object()) return {};
     return {members_, count_};
@@ -98,8 +102,9 @@ public:
 private:
     friend class JsonParser;
     JsonValue root_;
-    std::vector<std::unique_ptr<JsonValue[]>> arrays_;
-    std::vector<std::unique_ptr<JsonMember[]>> objects_;
+    // Every array's and object's block; values need no destructor, so the
+    // whole document is freed a few large chunks at a time.
+    std::pmr::monotonic_buffer_resource blocks_{64 * 1024};
     std::string unescaped_;  // reserved to the text's size up front, so views into it stay put
 };
 
