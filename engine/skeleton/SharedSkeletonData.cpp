@@ -22,7 +22,7 @@ std::map<std::string, std::weak_ptr<const Held>, std::less<>>& cache() {
 
 }  // namespace
 
-SharedSkeletonRead readSharedSkeleton(const std::string& name, std::string_view text, float scale) {
+SharedSkeletonRead readSharedSkeleton(const std::string& name, std::string text, float scale) {
     auto& entries = cache();
     if (auto found = entries.find(name); found != entries.end()) {
         if (auto held = found->second.lock(); held && held->scale == scale && held->text == text)
@@ -34,7 +34,7 @@ SharedSkeletonRead readSharedSkeleton(const std::string& name, std::string_view 
     // Not make_shared: its one allocation would keep the data's memory until
     // the cache's weak pointer goes too.
     std::shared_ptr<const Held> held(
-        new Held{std::move(*read.data), std::string(text), scale, read.skipped});
+        new Held{std::move(*read.data), std::move(text), scale, read.skipped});
     entries[name] = held;
     return {std::shared_ptr<const SkeletonData>(held, &held->data), {}, std::move(read.skipped)};
 }

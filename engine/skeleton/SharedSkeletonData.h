@@ -18,7 +18,8 @@ struct SharedSkeletonRead {
     std::set<std::string> skipped;
 };
 
-// `name` identifies the file; `text` is its content.
-SharedSkeletonRead readSharedSkeleton(const std::string& name, std::string_view text, float scale);
+// `name` identifies the file; `text` is its content, kept while the data lives
+// (taken by value so a caller's buffer can move in without a copy).
+SharedSkeletonRead readSharedSkeleton(const std::string& name, std::string text, float scale);
 
 }  // namespace eng::skel

@@ -55,7 +55,7 @@ void SkeletonNode::load(float scale) {
     auto json = assets::read(jsonFile_);
     auto atlasText = assets::read(atlasFile_);
     if (!json || !atlasText) return;
-    skel::SharedSkeletonRead read = skel::readSharedSkeleton(jsonFile_, *json, scale);
+    skel::SharedSkeletonRead read = skel::readSharedSkeleton(jsonFile_, std::move(*json), scale);
     if (!read.data) return assets::reportBad(jsonFile_, read.error);
     skel::AtlasReadResult atlas = skel::readAtlas(*atlasText);
     if (!atlas.atlas) return assets::reportBad(atlasFile_, atlas.error);
