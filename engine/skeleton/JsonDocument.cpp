@@ -19,12 +19,42 @@ double JsonValue::number() const {
     }
 }
 
+namespace {
+
+// The order of std::string_view's operator< (bytes compared unsigned), without
+// a library call for the short keys a skeleton file has.
+bool keyLess(std::string_view a, std::string_view b) {
+    std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x != y) return x < y;
+    }
+    return a.size() < b.size();
+}
+
+bool sameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 const JsonValue* JsonValue::find(std::string_view key) const {
     auto members = items();
+    // Most objects have a handful of members: a scan beats halving.
+    if (members.size() <= 8) {
+        for (const JsonMember& member : members) {
+            if (sameKey(member.key, key)) return &member.value;
+        }
+        return nullptr;
+    }
     auto found =
         std::lower_bound(members.begin(), members.end(), key,
-                         [](const JsonMember& m, std::string_view k) { return m.key < k; });
-    return found != members.end() && found->key == key ? &found->value : nullptr;
+                         [](const JsonMember& m, std::string_view k) { return keyLess(m.key, k); });
+    return found != members.end() && sameKey(found->key, key) ? &found->value : nullptr;
 }
 
 // One pass over the text. Open arrays and objects keep their finished values on
@@ -102,7 +132,7 @@ private:
             auto* block = allocate<JsonMember>(count);
             std::size_t kept = 0;
             for (auto it = first; it != pending_.end(); ++it) {
-                if (kept > 0 && block[kept - 1].key == it->key)
+                if (kept > 0 && sameKey(block[kept - 1].key, it->key))
                     block[kept - 1] = *it;
                 else
                     block[kept++] = *it;
@@ -133,7 +163,7 @@ private:
     // Most objects are small: an insertion sort then needs no buffer.
     static void sortByKey(std::vector<JsonMember>::iterator first,
                           std::vector<JsonMember>::iterator last) {
-        auto less = [](const JsonMember& a, const JsonMember& b) { return a.key < b.key; };
+        auto less = [](const JsonMember& a, const JsonMember& b) { return keyLess(a.key, b.key); };
         if (last - first > 16) return std::stable_sort(first, last, less);
         for (auto it = first; it != last; ++it) {
             JsonMember member = *it;
