@@ -57,6 +57,13 @@ const JsonValue* JsonValue::find(std::string_view key) const {
     return found != members.end() && sameKey(found->key, key) ? &found->value : nullptr;
 }
 
+// At most 18 digits always fit 63 bits, so they read as an exact integer of
+// either sign; longer numbers go to the library.
+constexpr int kExactDigits = 18;
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // One pass over the text. Open arrays and objects keep their finished values on
 // one shared stack (`pending_`) until they close and move into their block.
 class JsonParser {
@@ -227,9 +234,13 @@ private:
         return true;
     }
 
-    bool digits() {
+    // Digits from here on, the first kExactDigits of them added to `mantissa`;
+    // `count` says how many there were.
+    bool digits(std::uint64_t& mantissa, int& count) {
         const char* start = p_;
-        while (p_ != end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+        for (; p_ != end_ && *p_ >= '0' && *p_ <= '9'; ++p_) {
+            if (count++ < kExactDigits) mantissa = mantissa * 10 + static_cast<unsigned>(*p_ - '0');
+        }
         return p_ != start;
     }
 
@@ -240,22 +251,32 @@ private:
         bool negative = *p_ == '-';
         if (negative) ++p_;
         if (p_ == end_) return false;
+        std::uint64_t mantissa = 0, exponent = 0;
+        int count = 0, fraction = 0, exponentDigits = 0;
+        bool integral = true, negativeExponent = false;
         if (*p_ == '0')
             ++p_;
-        else if (!digits())
+        else if (!digits(mantissa, count))
             return false;
-        bool integral = true;
         if (p_ != end_ && *p_ == '.') {
             ++p_;
             integral = false;
-            if (!digits()) return false;
+            int before = count;
+            if (!digits(mantissa, count)) return false;
+            fraction = count - before;
         }
         if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
             ++p_;
             integral = false;
-            if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
-            if (!digits()) return false;
+            if (p_ != end_ && (*p_ == '+' || *p_ == '-')) negativeExponent = *p_++ == '-';
+            if (!digits(exponent, exponentDigits)) return false;
         }
+        if (count <= kExactDigits && exponentDigits <= 3 &&
+            exactValue(
+                value, negative, integral, mantissa,
+                (negativeExponent ? -static_cast<long>(exponent) : static_cast<long>(exponent)) -
+                    fraction))
+            return true;
         if (integral) {
             std::from_chars_result read{};
             if (negative) {
@@ -275,6 +296,28 @@ private:
         number_.assign(start, p_);
         value.float_ = std::strtod(number_.c_str(), nullptr);
         return std::isfinite(value.float_);
+    }
+
+    // The common short numbers without the library: an integer of at most 18
+    // digits, or digits times a power of ten where both are exact doubles, so
+    // that one multiplication or division rounds as strtod does.
+    static bool exactValue(JsonValue& value, bool negative, bool integral, std::uint64_t mantissa,
+                           long power) {
+        if (integral) {
+            value.type_ = negative ? JsonValue::Type::Integer : JsonValue::Type::Unsigned;
+            if (negative)
+                value.integer_ = -static_cast<std::int64_t>(mantissa);
+            else
+                value.unsigned_ = mantissa;
+            return true;
+        }
+        if (mantissa > (std::uint64_t{1} << 53) || power < -22 || power > 22) return false;
+        auto digitsValue = static_cast<double>(mantissa);
+        double scaled =
+            power < 0 ? digitsValue / kPowersOfTen[-power] : digitsValue * kPowersOfTen[power];
+        value.type_ = JsonValue::Type::Float;
+        value.float_ = negative ? -scaled : scaled;
+        return true;
     }
 
     // After the opening quote. Valid UTF-8 is kept as it is; escapes are
