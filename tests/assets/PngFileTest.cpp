@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -72,13 +71,6 @@ cairo_status_t append(void* out, const unsigned char* data, unsigned int length)
     return CAIRO_STATUS_SUCCESS;
 }
 
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 class PngFile : public testing::TestWithParam<cairo_format_t> {};
 
 TEST_P(PngFile, KeepsCairosPixelsAndHeaderWithUnfilteredRows) {
@@ -102,7 +94,9 @@ TEST_P(PngFile, KeepsCairosPixelsAndHeaderWithUnfilteredRows) {
     auto file = std::filesystem::temp_directory_path() / "pb_pngfile_test.png";
     std::string error;
     ASSERT_TRUE(pngfile::write(surface.get(), file, error)) << error;
-    std::string ours = readFile(file);
+    std::string ours(std::filesystem::file_size(file), '\0');
+    std::ifstream(file, std::ios::binary)
+        .read(ours.data(), static_cast<std::streamsize>(ours.size()));
     std::filesystem::remove(file);
 
     Decoded expected = decode(cairoBytes), actual = decode(ours);
