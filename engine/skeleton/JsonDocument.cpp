@@ -161,7 +161,7 @@ private:
     template <typename T>
     T* allocate(std::size_t count) {
         if (count == 0) return nullptr;
-        auto* block = static_cast<T*>(document_.blocks_.allocate(count * sizeof(T), alignof(T)));
+        auto* block = static_cast<T*>(document_.allocate(count * sizeof(T), alignof(T)));
         std::uninitialized_value_construct_n(block, count);
         return block;
     }
@@ -470,9 +470,25 @@ private:
     std::string number_;
 };
 
+void* JsonDocument::allocate(std::size_t bytes, std::size_t alignment) {
+    constexpr std::size_t kFirstChunk = 64 * 1024;
+    if (!chunks_.empty()) {
+        Chunk& last = chunks_.back();
+        std::size_t at = (last.used + alignment - 1) / alignment * alignment;
+        if (at + bytes <= last.size) {
+            last.used = at + bytes;
+            return last.bytes.get() + at;
+        }
+    }
+    // Each chunk twice the one before, so a document takes few of them.
+    std::size_t size = std::max(chunks_.empty() ? kFirstChunk : 2 * chunks_.back().size, bytes);
+    chunks_.push_back({std::unique_ptr<std::byte[]>(new std::byte[size]), size, bytes});
+    return chunks_.back().bytes.get();
+}
+
 bool JsonDocument::parse(std::string_view text) {
     root_ = JsonValue();
-    blocks_.release();
+    chunks_.clear();
     unescaped_.clear();
     if (JsonParser(text, *this).parse()) return true;
     root_ = JsonValue();

@@ -6,8 +6,9 @@
 // parses several times faster: strings without escapes stay views into the
 // text, and every array or object is one block. Parsing keeps its own stack, so
 // deep nesting costs memory, not the call stack.
+#include <cstddef>
 #include <cstdint>
-#include <memory_resource>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -101,10 +102,17 @@ public:
 
 private:
     friend class JsonParser;
+    // Room for every array's and object's block, handed out in order from a
+    // few large chunks; values need no destructor, so freeing the chunks frees
+    // the document. (The browser build's library has no std::pmr.)
+    void* allocate(std::size_t bytes, std::size_t alignment);
+    struct Chunk {
+        std::unique_ptr<std::byte[]> bytes;
+        std::size_t size = 0, used = 0;
+    };
+
     JsonValue root_;
-    // Every array's and object's block; values need no destructor, so the
-    // whole document is freed a few large chunks at a time.
-    std::pmr::monotonic_buffer_resource blocks_{64 * 1024};
+    std::vector<Chunk> chunks_;
     std::string unescaped_;  // reserved to the text's size up front, so views into it stay put
 };
 
