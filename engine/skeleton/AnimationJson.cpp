@@ -42,11 +42,11 @@ void addKeyTime(const JsonValue& key, std::string_view path, std::vector<float>&
 
 RawCurve parseCurve(const JsonValue& key, const ReadContext& context, std::string_view path) {
     RawCurve curve;
-    const JsonValue* found = key.find("curve");
+    const JsonValue* found = findMember(key, "curve");
     if (!found || found->is_null()) return curve;
     auto curvePath = [&] { return memberPath(path, "curve"); };
     if (found->is_string()) {
-        std::string_view name = found->string();
+        std::string_view name = found->get_ref<const std::string&>();
         if (name == "stepped")
             curve.kind = RawCurve::Stepped;
         else if (name != "linear")
@@ -109,7 +109,7 @@ ValueReader numberChannels(const std::vector<Channel>& channels, float scale) {
 
 ValueReader colorChannels(std::size_t count) {
     return [count](const JsonValue& key, std::string_view path, KeyValues& out) {
-        const JsonValue* value = key.find("color");
+        const JsonValue* value = findMember(key, "color");
         if (!value) failAt(path, "missing colour");
         RgbaColor color = parseColor(*value, memberPath(path, "color"));
         out = {color.r, color.g, color.b, color.a};

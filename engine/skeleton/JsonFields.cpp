@@ -3,20 +3,27 @@
 #include <cmath>
 
 namespace eng::skel {
+
+const JsonValue* findMember(const JsonValue& object, std::string_view key) {
+    if (!object.is_object()) return nullptr;
+    auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+
 namespace {
 
 const JsonValue& emptyObject() {
-    static const JsonValue value = JsonValue::emptyObject();
+    static const JsonValue value = JsonValue::object();
     return value;
 }
 
 const JsonValue& emptyArray() {
-    static const JsonValue value = JsonValue::emptyArray();
+    static const JsonValue value = JsonValue::array();
     return value;
 }
 
 const JsonValue* member(const JsonValue& object, const char* key) {
-    const JsonValue* found = object.find(key);
+    const JsonValue* found = findMember(object, key);
     return found && !found->is_null() ? found : nullptr;
 }
 
@@ -40,7 +47,7 @@ void requireObject(const JsonValue& value, std::string_view path) {
 
 const char* numberProblem(const JsonValue& value, float& out) {
     if (!value.is_number()) return "expected a number";
-    double number = value.number();
+    double number = value.get<double>();
     if (!std::isfinite(number) || std::fabs(number) > 1e30) return "number out of range";
     out = static_cast<float>(number);
     return nullptr;
@@ -64,14 +71,14 @@ bool boolField(const JsonValue& object, const char* key, bool fallback, std::str
     const JsonValue* value = member(object, key);
     if (!value) return fallback;
     if (!value->is_boolean()) failAt(memberPath(path, key), "expected true or false");
-    return value->boolean();
+    return value->get<bool>();
 }
 
 std::string stringField(const JsonValue& object, const char* key, std::string_view path) {
     const JsonValue* value = member(object, key);
     if (!value) return {};
     if (!value->is_string()) failAt(memberPath(path, key), "expected a string");
-    return std::string(value->string());
+    return value->get<std::string>();
 }
 
 std::string requiredString(const JsonValue& object, const char* key, std::string_view path) {

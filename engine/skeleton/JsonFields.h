@@ -2,7 +2,7 @@
 // Typed access to the fields of a parsed skeleton file. A field of the wrong
 // type, or a number that is not finite, throws FormatError with the field's
 // path, so a hostile file ends in one clear message instead of a bad pose.
-#include "engine/skeleton/JsonDocument.h"
+#include <nlohmann/json.hpp>
 
 #include <stdexcept>
 #include <string>
@@ -14,6 +14,11 @@ class FormatError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+using JsonValue = nlohmann::json;
+
+// The member's value, or nullptr when absent or when `object` is not an object.
+const JsonValue* findMember(const JsonValue& object, std::string_view key);
 
 [[noreturn]] void failAt(std::string_view path, std::string_view what);
 

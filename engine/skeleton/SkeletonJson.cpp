@@ -74,7 +74,7 @@ void readSlots(const JsonValue& root, SkeletonData& data) {
         std::string bone = requiredString(json, "bone", path);
         slot.bone = data.findBone(bone);
         if (slot.bone < 0) failAt(path, "unknown bone " + bone);
-        if (const JsonValue* color = json.find("color"))
+        if (const JsonValue* color = findMember(json, "color"))
             slot.color = parseColor(*color, memberPath(path, "color"));
         slot.attachment = stringField(json, "attachment", path);
         slot.blend = stringField(json, "blend", path) == "additive" ? SlotBlend::Additive
@@ -97,7 +97,7 @@ RegionAttachment readRegion(std::string_view name, const JsonValue& json,
     region.scaleY = numberField(json, "scaleY", 1, path);
     region.width = numberField(json, "width", 32, path) * context.scale;
     region.height = numberField(json, "height", 32, path) * context.scale;
-    if (const JsonValue* color = json.find("color"))
+    if (const JsonValue* color = findMember(json, "color"))
         region.color = parseColor(*color, memberPath(path, "color"));
     return region;
 }
@@ -126,7 +126,7 @@ void readSkinSlots(const JsonValue& slots, const ReadContext& context, SkeletonD
 
 // The skin in use is "default", or the first one when there is no default.
 void readSkins(const JsonValue& root, const ReadContext& context, SkeletonData& data) {
-    const JsonValue* found = root.find("skins");
+    const JsonValue* found = findMember(root, "skins");
     if (!found || found->is_null()) return;
     const JsonValue& skins = *found;
     const JsonValue* chosen = nullptr;
@@ -176,7 +176,7 @@ void noteUnsupported(const JsonValue& root, const ReadContext& context) {
 
 RgbaColor parseColor(const JsonValue& value, std::string_view path) {
     if (!value.is_string()) failAt(path, "expected a colour string");
-    std::string_view text = value.string();
+    std::string_view text = value.get_ref<const std::string&>();
     if (text.size() != 8 && text.size() != 6) failAt(path, "expected RRGGBBAA");
     float channels[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i < text.size() / 2; ++i) {
@@ -196,8 +196,8 @@ SkeletonReadResult readSkeletonJson(std::string_view text, float scale) {
         result.error = "file too large";
         return result;
     }
-    JsonDocument document;
-    if (!document.parse(text)) {
+    JsonValue root = JsonValue::parse(text, nullptr, false);
+    if (root.is_discarded()) {
         result.error = "not valid JSON";
         return result;
     }
@@ -205,7 +205,6 @@ SkeletonReadResult readSkeletonJson(std::string_view text, float scale) {
         result.error = "scale must be a positive number";
         return result;
     }
-    const JsonValue& root = document.root();
     try {
         requireObject(root, "root");
         ReadContext context{scale, newerCurveLayout(root), &result.skipped};
@@ -217,6 +216,8 @@ SkeletonReadResult readSkeletonJson(std::string_view text, float scale) {
         noteUnsupported(root, context);
         result.data = std::move(data);
     } catch (const FormatError& error) {
+        result.error = error.what();
+    } catch (const nlohmann::json::exception& error) {
         result.error = error.what();
     }
     return result;
