@@ -40,13 +40,24 @@ std::optional<std::string> read(std::string_view name) {
         return std::nullopt;
     }
     std::ifstream in(*path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (!in && !in.eof()) {
+    if (!in) {
         reportBad(name, "cannot be read");
         return std::nullopt;
     }
-    return content.str();
+    // One read into a buffer of the file's size: a stream copy would grow its
+    // buffer step by step and copy the bytes again, and image files are large.
+    std::string content;
+    std::uintmax_t size = std::filesystem::file_size(*path, error);
+    if (!error) content.resize(static_cast<std::size_t>(size));
+    in.read(content.data(), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<std::size_t>(in.gcount()));
+    if (in) {
+        // Whatever the size did not cover: a file that grew meanwhile.
+        std::ostringstream rest;
+        rest << in.rdbuf();
+        content += rest.str();
+    }
+    return content;
 }
 
 void report(std::string_view op, std::string_view name, std::string_view why) {

@@ -2,6 +2,8 @@
 #include "engine/skeleton/ReadContext.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 
 namespace eng::skel {
@@ -40,15 +42,15 @@ void addKeyTime(const JsonValue& key, std::string_view path, std::vector<float>&
 
 RawCurve parseCurve(const JsonValue& key, const ReadContext& context, std::string_view path) {
     RawCurve curve;
-    auto found = key.find("curve");
-    if (found == key.end() || found->is_null()) return curve;
-    std::string curvePath = memberPath(path, "curve");
+    const JsonValue* found = findMember(key, "curve");
+    if (!found || found->is_null()) return curve;
+    auto curvePath = [&] { return memberPath(path, "curve"); };
     if (found->is_string()) {
-        const auto& name = found->get_ref<const std::string&>();
+        std::string_view name = found->get_ref<const std::string&>();
         if (name == "stepped")
             curve.kind = RawCurve::Stepped;
         else if (name != "linear")
-            failAt(curvePath, "unknown curve " + name);
+            failAt(curvePath(), std::string("unknown curve ").append(name));
         return curve;
     }
     curve.kind = RawCurve::Bezier;
@@ -59,52 +61,59 @@ RawCurve parseCurve(const JsonValue& key, const ReadContext& context, std::strin
                          numberField(key, "c3", 1, path), numberField(key, "c4", 1, path)};
         return curve;
     }
-    if (!found->is_array() || found->size() < 4) failAt(curvePath, "expected four handle numbers");
+    if (!found->is_array() || found->size() < 4)
+        failAt(curvePath(), "expected four handle numbers");
+    curve.handles.resize(found->size());
     for (std::size_t i = 0; i < found->size(); ++i) {
-        curve.handles.push_back(finiteNumber((*found)[i], indexPath(curvePath, i)));
+        if (const char* problem = numberProblem((*found)[i], curve.handles[i]))
+            failAt(indexPath(curvePath(), i), problem);
     }
     curve.normalised = !context.newerCurves;
     return curve;
 }
 
-using ValueReader = std::function<std::vector<float>(const JsonValue& key, std::string_view path)>;
+// A key's values, one per channel (at most four), and how many there are.
+using KeyValues = std::array<float, 4>;
+using ValueReader =
+    std::function<std::size_t(const JsonValue& key, std::string_view path, KeyValues& out)>;
 
 KeySeries readKeys(const JsonValue& keys, std::string_view path, const ReadContext& context,
                    const ValueReader& values) {
     if (!keys.is_array()) failAt(path, "expected an array of keys");
     KeySeries series;
+    std::string keyPath(path);  // one buffer for every key's path
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        std::string keyPath = indexPath(path, i);
+        keyPath.resize(path.size());
+        keyPath.append("[").append(std::to_string(i)).append("]");
         addKeyTime(keys[i], keyPath, series.times);
-        std::vector<float> keyValues = values(keys[i], keyPath);
-        series.channels.resize(keyValues.size());
-        for (std::size_t c = 0; c < keyValues.size(); ++c)
-            series.channels[c].push_back(keyValues[c]);
+        KeyValues keyValues{};
+        std::size_t count = values(keys[i], keyPath, keyValues);
+        series.channels.resize(count);
+        for (std::size_t c = 0; c < count; ++c) series.channels[c].push_back(keyValues[c]);
         series.curves.push_back(parseCurve(keys[i], context, keyPath));
     }
     return series;
 }
 
 ValueReader numberChannels(const std::vector<Channel>& channels, float scale) {
-    return [channels, scale](const JsonValue& key, std::string_view path) {
-        std::vector<float> out;
-        for (const Channel& channel : channels) {
+    return [&channels, scale](const JsonValue& key, std::string_view path, KeyValues& out) {
+        for (std::size_t c = 0; c < channels.size(); ++c) {
+            const Channel& channel = channels[c];
             const char* name =
                 key.contains(channel.key) || !channel.olderKey ? channel.key : channel.olderKey;
-            out.push_back(numberField(key, name, channel.fallback, path) *
-                          (channel.scaled ? scale : 1));
+            out[c] = numberField(key, name, channel.fallback, path) * (channel.scaled ? scale : 1);
         }
-        return out;
+        return channels.size();
     };
 }
 
 ValueReader colorChannels(std::size_t count) {
-    return [count](const JsonValue& key, std::string_view path) {
-        if (!key.contains("color")) failAt(path, "missing colour");
-        RgbaColor color = parseColor(key["color"], memberPath(path, "color"));
-        std::vector<float> out = {color.r, color.g, color.b, color.a};
-        out.resize(count);
-        return out;
+    return [count](const JsonValue& key, std::string_view path, KeyValues& out) {
+        const JsonValue* value = findMember(key, "color");
+        if (!value) failAt(path, "missing colour");
+        RgbaColor color = parseColor(*value, memberPath(path, "color"));
+        out = {color.r, color.g, color.b, color.a};
+        return count;
     };
 }
 
@@ -164,7 +173,7 @@ void addFloatTimelines(KeySeries series, const std::vector<Channel>& channels, i
     }
 }
 
-const std::vector<Channel>* boneChannels(const std::string& name) {
+const std::vector<Channel>* boneChannels(std::string_view name) {
     using P = Property;
     static const std::map<std::string, std::vector<Channel>, std::less<>> table = {
         {"rotate", {{P::Rotate, "value", "angle", 0, false}}},
@@ -193,7 +202,7 @@ void readBoneTimelines(const JsonValue& bones, std::string_view path, const Skel
         for (const auto& [name, keys] : timelines.items()) {
             const std::vector<Channel>* channels = boneChannels(name);
             if (!channels) {
-                context.skip(name + " timelines");
+                context.skip(std::string(name) + " timelines");
                 continue;
             }
             std::string keysPath = memberPath(bonePath, name);
@@ -248,7 +257,7 @@ void readSlotTimelines(const JsonValue& slots, std::string_view path, const Skel
                 addFloatTimelines(readKeys(keys, keysPath, context, numberChannels(alpha, 1)),
                                   alpha, slot, context, animation);
             } else {
-                context.skip(name + " timelines");
+                context.skip(std::string(name) + " timelines");
             }
         }
     }
@@ -301,11 +310,11 @@ void readDrawOrder(const JsonValue& keys, std::string_view path, const SkeletonD
     animation.drawOrder = std::move(timeline);
 }
 
-AnimationData readAnimation(const std::string& name, const JsonValue& json, std::string_view path,
+AnimationData readAnimation(std::string_view name, const JsonValue& json, std::string_view path,
                             const SkeletonData& data, const ReadContext& context) {
     requireObject(json, path);
     AnimationData animation;
-    animation.name = name;
+    animation.name = std::string(name);
     for (const auto& [kind, value] : json.items()) {
         std::string kindPath = memberPath(path, kind);
         if (kind == "bones") {
@@ -319,7 +328,7 @@ AnimationData readAnimation(const std::string& name, const JsonValue& json, std:
         } else if (kind == "events") {
             context.skip("events");
         } else {
-            context.skip(kind + " timelines");
+            context.skip(std::string(kind) + " timelines");
         }
     }
     return animation;

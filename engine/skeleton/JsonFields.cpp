@@ -3,6 +3,13 @@
 #include <cmath>
 
 namespace eng::skel {
+
+const JsonValue* findMember(const JsonValue& object, std::string_view key) {
+    if (!object.is_object()) return nullptr;
+    auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+
 namespace {
 
 const JsonValue& emptyObject() {
@@ -16,9 +23,8 @@ const JsonValue& emptyArray() {
 }
 
 const JsonValue* member(const JsonValue& object, const char* key) {
-    auto found = object.find(key);
-    if (found == object.end() || found->is_null()) return nullptr;
-    return &*found;
+    const JsonValue* found = findMember(object, key);
+    return found && !found->is_null() ? found : nullptr;
 }
 
 }  // namespace
@@ -39,16 +45,26 @@ void requireObject(const JsonValue& value, std::string_view path) {
     if (!value.is_object()) failAt(path, "expected an object");
 }
 
-float finiteNumber(const JsonValue& value, std::string_view path) {
-    if (!value.is_number()) failAt(path, "expected a number");
+const char* numberProblem(const JsonValue& value, float& out) {
+    if (!value.is_number()) return "expected a number";
     double number = value.get<double>();
-    if (!std::isfinite(number) || std::fabs(number) > 1e30) failAt(path, "number out of range");
-    return static_cast<float>(number);
+    if (!std::isfinite(number) || std::fabs(number) > 1e30) return "number out of range";
+    out = static_cast<float>(number);
+    return nullptr;
+}
+
+float finiteNumber(const JsonValue& value, std::string_view path) {
+    float out = 0;
+    if (const char* problem = numberProblem(value, out)) failAt(path, problem);
+    return out;
 }
 
 float numberField(const JsonValue& object, const char* key, float fallback, std::string_view path) {
     const JsonValue* value = member(object, key);
-    return value ? finiteNumber(*value, memberPath(path, key)) : fallback;
+    if (!value) return fallback;
+    float out = 0;
+    if (const char* problem = numberProblem(*value, out)) failAt(memberPath(path, key), problem);
+    return out;
 }
 
 bool boolField(const JsonValue& object, const char* key, bool fallback, std::string_view path) {

@@ -17,10 +17,16 @@ public:
 
 using JsonValue = nlohmann::json;
 
+// The member's value, or nullptr when absent or when `object` is not an object.
+const JsonValue* findMember(const JsonValue& object, std::string_view key);
+
 [[noreturn]] void failAt(std::string_view path, std::string_view what);
 
 // A JSON number as a float; anything else, or a value beyond float range, throws.
 float finiteNumber(const JsonValue& value, std::string_view path);
+// The same check without the throw, for callers that build the path only to
+// name a failure: the message, or nullptr with `out` set.
+const char* numberProblem(const JsonValue& value, float& out);
 
 // A member's value, or `fallback` when the member is absent or null.
 float numberField(const JsonValue& object, const char* key, float fallback, std::string_view path);

@@ -74,8 +74,8 @@ void readSlots(const JsonValue& root, SkeletonData& data) {
         std::string bone = requiredString(json, "bone", path);
         slot.bone = data.findBone(bone);
         if (slot.bone < 0) failAt(path, "unknown bone " + bone);
-        if (json.contains("color"))
-            slot.color = parseColor(json["color"], memberPath(path, "color"));
+        if (const JsonValue* color = findMember(json, "color"))
+            slot.color = parseColor(*color, memberPath(path, "color"));
         slot.attachment = stringField(json, "attachment", path);
         slot.blend = stringField(json, "blend", path) == "additive" ? SlotBlend::Additive
                                                                     : SlotBlend::Normal;
@@ -83,13 +83,13 @@ void readSlots(const JsonValue& root, SkeletonData& data) {
     }
 }
 
-RegionAttachment readRegion(const std::string& name, const JsonValue& json,
+RegionAttachment readRegion(std::string_view name, const JsonValue& json,
                             const ReadContext& context, std::string_view path) {
     RegionAttachment region;
-    region.name = name;
+    region.name = std::string(name);
     region.path = stringField(json, "path", path);
     if (region.path.empty()) region.path = stringField(json, "name", path);
-    if (region.path.empty()) region.path = name;
+    if (region.path.empty()) region.path = std::string(name);
     region.x = numberField(json, "x", 0, path) * context.scale;
     region.y = numberField(json, "y", 0, path) * context.scale;
     region.rotation = numberField(json, "rotation", 0, path);
@@ -97,7 +97,8 @@ RegionAttachment readRegion(const std::string& name, const JsonValue& json,
     region.scaleY = numberField(json, "scaleY", 1, path);
     region.width = numberField(json, "width", 32, path) * context.scale;
     region.height = numberField(json, "height", 32, path) * context.scale;
-    if (json.contains("color")) region.color = parseColor(json["color"], memberPath(path, "color"));
+    if (const JsonValue* color = findMember(json, "color"))
+        region.color = parseColor(*color, memberPath(path, "color"));
     return region;
 }
 
@@ -118,15 +119,15 @@ void readSkinSlots(const JsonValue& slots, const ReadContext& context, SkeletonD
                 context.skip(type + " attachments");
                 continue;
             }
-            data.skin[slot][name] = readRegion(name, json, context, attachmentPath);
+            data.skin[slot][std::string(name)] = readRegion(name, json, context, attachmentPath);
         }
     }
 }
 
 // The skin in use is "default", or the first one when there is no default.
 void readSkins(const JsonValue& root, const ReadContext& context, SkeletonData& data) {
-    auto found = root.find("skins");
-    if (found == root.end() || found->is_null()) return;
+    const JsonValue* found = findMember(root, "skins");
+    if (!found || found->is_null()) return;
     const JsonValue& skins = *found;
     const JsonValue* chosen = nullptr;
     std::string chosenPath;
@@ -175,14 +176,16 @@ void noteUnsupported(const JsonValue& root, const ReadContext& context) {
 
 RgbaColor parseColor(const JsonValue& value, std::string_view path) {
     if (!value.is_string()) failAt(path, "expected a colour string");
-    const std::string& text = value.get_ref<const std::string&>();
+    std::string_view text = value.get_ref<const std::string&>();
     if (text.size() != 8 && text.size() != 6) failAt(path, "expected RRGGBBAA");
     float channels[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i < text.size() / 2; ++i) {
         int high = std::isxdigit(static_cast<unsigned char>(text[2 * i])) ? 1 : 0;
         int low = std::isxdigit(static_cast<unsigned char>(text[2 * i + 1])) ? 1 : 0;
         if (!high || !low) failAt(path, "expected hexadecimal digits");
-        channels[i] = static_cast<float>(std::stoi(text.substr(2 * i, 2), nullptr, 16)) / 255.0f;
+        int byte = 0;
+        std::from_chars(text.data() + 2 * i, text.data() + 2 * i + 2, byte, 16);
+        channels[i] = static_cast<float>(byte) / 255.0f;
     }
     return {channels[0], channels[1], channels[2], channels[3]};
 }

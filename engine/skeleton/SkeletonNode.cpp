@@ -6,7 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/RegionGeometry.h"
-#include "engine/skeleton/SkeletonJson.h"
+#include "engine/skeleton/SharedSkeletonData.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -14,7 +14,7 @@
 namespace eng {
 namespace {
 
-std::shared_ptr<skel::SkeletonData> emptyData() {
+std::shared_ptr<const skel::SkeletonData> emptyData() {
     return std::make_shared<skel::SkeletonData>();
 }
 
@@ -55,7 +55,7 @@ void SkeletonNode::load(float scale) {
     auto json = assets::read(jsonFile_);
     auto atlasText = assets::read(atlasFile_);
     if (!json || !atlasText) return;
-    skel::SkeletonReadResult read = skel::readSkeletonJson(*json, scale);
+    skel::SharedSkeletonRead read = skel::readSharedSkeleton(jsonFile_, std::move(*json), scale);
     if (!read.data) return assets::reportBad(jsonFile_, read.error);
     skel::AtlasReadResult atlas = skel::readAtlas(*atlasText);
     if (!atlas.atlas) return assets::reportBad(atlasFile_, atlas.error);
@@ -65,7 +65,7 @@ void SkeletonNode::load(float scale) {
                         "skeleton " + jsonFile_ + ": skipped " + joinedList(read.skipped));
     }
     atlas_ = std::move(*atlas.atlas);
-    data_ = std::make_shared<skel::SkeletonData>(std::move(*read.data));
+    data_ = std::move(read.data);
     skeleton_ = skel::Skeleton(data_);
     state_ = skel::AnimationState(data_);
     linkRegions();

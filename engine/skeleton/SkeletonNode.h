@@ -65,7 +65,7 @@ private:
 
     std::string jsonFile_, atlasFile_;
     bool loaded_ = false;
-    std::shared_ptr<skel::SkeletonData> data_;
+    std::shared_ptr<const skel::SkeletonData> data_;
     skel::Skeleton skeleton_;
     skel::AnimationState state_;
     skel::Atlas atlas_;

@@ -39,5 +39,19 @@ TEST(Assets, ReadReportsMissingFilesAsTraceEvents) {
     EXPECT_EQ(events[0]["file"], "gone.png");
 }
 
+TEST(Assets, ReadGivesEveryByteOfLargeBinaryAndEmptyFiles) {
+    auto dir = std::filesystem::temp_directory_path() / "pb_assets_read_test";
+    std::filesystem::create_directories(dir);
+    std::string bytes;
+    for (int i = 0; i < (3 << 20) + 7; ++i) bytes += static_cast<char>((i * 131) >> 3);
+    std::ofstream(dir / "big.png", std::ios::binary) << bytes;
+    std::ofstream(dir / "empty.plist", std::ios::binary).flush();
+    assets::setRoot(dir);
+
+    EXPECT_EQ(assets::read("big.png").value(), bytes);
+    EXPECT_EQ(assets::read("empty.plist").value(), "");
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace eng

@@ -6,7 +6,8 @@ pb_asset_pack_is_current() {
     local root=$1 stamp=$2 binary=$3
     [ -f "$stamp" ] || return 1
     local newer
-    newer=$(find "$root/tools/assetgen" "$root/tools/skelgen" "$binary" -type f -newer "$stamp" \
+    newer=$(find "$root/tools/assetgen" "$root/tools/skelgen" "$root/tools/pngfile" "$binary" \
+        -type f -newer "$stamp" \
         2>/dev/null | head -n 1)
     [ -z "$newer" ]
 }

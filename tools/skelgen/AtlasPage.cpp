@@ -1,5 +1,7 @@
 #include "tools/skelgen/AtlasPage.h"
 
+#include "tools/pngfile/PngFile.h"
+
 #include <algorithm>
 #include <memory>
 #include <sstream>
@@ -81,11 +83,7 @@ bool writePageImage(const PackedPage& page, const std::filesystem::path& file, s
         cairo_restore(cr.get());
     }
     cairo_surface_flush(surface.get());
-    if (cairo_surface_write_to_png(surface.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
-        error = "cannot write " + file.string();
-        return false;
-    }
-    return true;
+    return pngfile::write(surface.get(), file, error);
 }
 
 }  // namespace skelgen

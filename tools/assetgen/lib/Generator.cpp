@@ -5,6 +5,7 @@
 #include "tools/assetgen/lib/Kinds.h"
 #include "tools/assetgen/lib/Particles.h"
 #include "tools/assetgen/lib/Sounds.h"
+#include "tools/pngfile/PngFile.h"
 
 #ifdef PB_HAVE_SKELGEN
 #include "tools/skelgen/SkeletonGenerator.h"
@@ -65,10 +66,11 @@ bool makeImage(const Entry& e, const fs::path& path, std::vector<std::string>& w
     cairo_surface_t* surface = renderImage(e, warnings, error);
     if (!surface) return false;
     fs::path part = path.string() + ".part";
-    cairo_status_t status = cairo_surface_write_to_png(surface, part.c_str());
+    std::string why;
+    bool written = pngfile::write(surface, part, why);
     cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        error = e.name + ": " + cairo_status_to_string(status);
+    if (!written) {
+        error = e.name + ": " + why;
         return false;
     }
     return commit(part, path, e.name, error);
