@@ -1,6 +1,7 @@
 // Reads any bytes as the settings file. The store either takes the file or
 // moves it aside unchanged and starts empty; whatever it took, a flush writes a
 // file that reads back to the same values.
+#include "engine/core/Log.h"
 #include "engine/storage/SettingsStore.h"
 
 #include <unistd.h>
@@ -14,14 +15,23 @@
 
 namespace {
 
+// In memory where the system has a memory file system: each run writes, moves
+// aside, replaces and syncs the file, and on a disk the syncs set the pace.
+struct Folder {
+    std::filesystem::path path;
+    Folder() {
+        const std::filesystem::path shm = "/dev/shm";
+        const auto base =
+            std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+        path = base / ("fuzz-settings-" + std::to_string(getpid()));
+        std::filesystem::create_directories(path);
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+};
+
 const std::filesystem::path& folder() {
-    static const std::filesystem::path dir = [] {
-        auto d =
-            std::filesystem::temp_directory_path() / ("fuzz-settings-" + std::to_string(getpid()));
-        std::filesystem::create_directories(d);
-        return d;
-    }();
-    return dir;
+    static const Folder dir;
+    return dir.path;
 }
 
 std::string contents(const std::filesystem::path& file) {
@@ -39,6 +49,12 @@ void readAll(eng::SettingsStore& store, int& level, bool& first, float& scale) {
 }
 
 }  // namespace
+
+// Most inputs are broken files, and each would print its warning line.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    eng::log::setQuiet(true);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     const std::filesystem::path file = folder() / "settings.json";
