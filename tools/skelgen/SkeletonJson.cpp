@@ -1,5 +1,7 @@
 #include "tools/skelgen/SkeletonJson.h"
 
+#include "tools/skelgen/KeyThinning.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -11,10 +13,17 @@ namespace {
 
 using nlohmann::ordered_json;
 
+constexpr double kDefaultRegionSide = 32;  // the reader's width and height of a region
+
 // Two decimals are finer than a pixel and keep the file readable and stable.
 double tidy(double v) {
     double r = std::round(v * 100) / 100;
     return r == 0 ? 0 : r;  // no "-0"
+}
+
+// Members the reader would fill in with the same value are left out.
+void putUnlessDefault(ordered_json& object, const char* name, double value, double fallback) {
+    if (value != fallback) object[name] = value;
 }
 
 ordered_json bonesJson(const Rig& rig) {
@@ -22,12 +31,10 @@ ordered_json bonesJson(const Rig& rig) {
     for (const Bone& b : rig.bones()) {
         ordered_json bone = {{"name", b.name}};
         if (!b.parent.empty()) bone["parent"] = b.parent;
-        bone["length"] = tidy(b.length);
-        bone["x"] = tidy(b.x);
-        bone["y"] = tidy(b.y);
-        bone["rotation"] = tidy(b.rotation);
-        bone["scaleX"] = 1;
-        bone["scaleY"] = 1;
+        putUnlessDefault(bone, "length", tidy(b.length), 0);
+        putUnlessDefault(bone, "x", tidy(b.x), 0);
+        putUnlessDefault(bone, "y", tidy(b.y), 0);
+        putUnlessDefault(bone, "rotation", tidy(b.rotation), 0);
         out.push_back(bone);
     }
     return out;
@@ -36,7 +43,7 @@ ordered_json bonesJson(const Rig& rig) {
 ordered_json slotsJson(const Rig& rig) {
     ordered_json out = ordered_json::array();
     for (const Slot& s : rig.slots()) {
-        ordered_json slot = {{"name", s.name}, {"bone", s.bone}, {"color", "ffffffff"}};
+        ordered_json slot = {{"name", s.name}, {"bone", s.bone}};  // white, the default colour
         if (!s.attachment.empty()) slot["attachment"] = s.attachment;
         out.push_back(slot);
     }
@@ -48,21 +55,29 @@ ordered_json skinsJson(const Rig& rig) {
     for (const Slot& s : rig.slots()) {
         for (const Attachment& a : rig.attachments()) {
             if (a.slot != s.name) continue;
-            attachments[s.name][a.name] = {{"x", tidy(a.x)},
-                                           {"y", tidy(a.y)},
-                                           {"rotation", tidy(a.rotation)},
-                                           {"width", tidy(a.width)},
-                                           {"height", tidy(a.height)}};
+            ordered_json region = ordered_json::object();
+            putUnlessDefault(region, "x", tidy(a.x), 0);
+            putUnlessDefault(region, "y", tidy(a.y), 0);
+            putUnlessDefault(region, "rotation", tidy(a.rotation), 0);
+            putUnlessDefault(region, "width", tidy(a.width), kDefaultRegionSide);
+            putUnlessDefault(region, "height", tidy(a.height), kDefaultRegionSide);
+            attachments[s.name][a.name] = region;
         }
     }
     return ordered_json::array({{{"name", "default"}, {"attachments", attachments}}});
 }
 
-ordered_json keysJson(const Timeline& timeline, const char* first, const char* second) {
+// Rotations and moves default to 0, stretches to 1.
+ordered_json keysJson(const Timeline& timeline, const char* first, const char* second,
+                      double fallback) {
+    std::vector<Key> written;
+    for (const Key& k : timeline.keys) written.push_back({k.time, tidy(k.x), tidy(k.y)});
     ordered_json keys = ordered_json::array();
-    for (const Key& k : timeline.keys) {
-        ordered_json key = {{"time", k.time}, {first, tidy(k.x)}};
-        if (second) key[second] = tidy(k.y);
+    for (const Key& k : withoutSteadyKeys(written)) {
+        ordered_json key = ordered_json::object();
+        putUnlessDefault(key, "time", k.time, 0);
+        putUnlessDefault(key, first, k.x, fallback);
+        if (second) putUnlessDefault(key, second, k.y, fallback);
         if (timeline.stepped) key["curve"] = "stepped";
         keys.push_back(key);
     }
@@ -75,17 +90,21 @@ ordered_json animationJson(const Animation& animation) {
         ordered_json bones = ordered_json::object();
         for (const auto& [name, t] : animation.bones) {
             ordered_json bone = ordered_json::object();
-            if (!t.rotate.keys.empty()) bone["rotate"] = keysJson(t.rotate, "angle", nullptr);
-            if (!t.translate.keys.empty()) bone["translate"] = keysJson(t.translate, "x", "y");
-            if (!t.scale.keys.empty()) bone["scale"] = keysJson(t.scale, "x", "y");
+            if (!t.rotate.keys.empty()) bone["rotate"] = keysJson(t.rotate, "angle", nullptr, 0);
+            if (!t.translate.keys.empty()) bone["translate"] = keysJson(t.translate, "x", "y", 0);
+            if (!t.scale.keys.empty()) bone["scale"] = keysJson(t.scale, "x", "y", 1);
             bones[name] = bone;
         }
         out["bones"] = bones;
     }
     if (!animation.face.empty()) {
         ordered_json keys = ordered_json::array();
-        for (const FaceKey& k : animation.face)
-            keys.push_back({{"time", k.time}, {"name", k.attachment}});
+        for (const FaceKey& k : animation.face) {
+            ordered_json key = ordered_json::object();
+            putUnlessDefault(key, "time", k.time, 0);
+            key["name"] = k.attachment;
+            keys.push_back(key);
+        }
         out["slots"] = {{"face", {{"attachment", keys}}}};
     }
     return out;
