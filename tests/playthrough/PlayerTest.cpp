@@ -99,6 +99,12 @@ const TakeOver kTakeOvers[] = {
          auto* gift = play::Driver::level<gift_view>();
          d.drag(play::Driver::inside(gift->packet(1)), gift_test::at::kBesideBox, 0.3);
      }},
+    // A monkey find: the first strip opened and scrolled on, so the thumbnail
+    // the player dresses with is out of view, where a tap does not count.
+    {4, "the first strip scrolled on",
+     [](play::Driver& d) {
+         d.send("tap 92.7 693.3\nwait 0.99\ndrag 541.3 110 277.4 375.4 0.675\n");
+     }},
 };
 
 class TakesOver : public testing::TestWithParam<TakeOver> {};
