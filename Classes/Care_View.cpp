@@ -284,6 +284,9 @@ bool Care_View::init() {
     eng::textureCache().removeAll();
     manage_lavel = true;
     go_to_page1 = true;
+    kit::showCarrying(this, [this] {
+        return carryingTissue_ || carryingCream_ || carryingPowder_ || carryingMilk_;
+    });
 
     buildPieces();
     buildBaby();
