@@ -63,6 +63,7 @@ struct TakeOver {
     int level;
     const char* what;
     void (*leave)(play::Driver&);
+    eng::Size window{768, 1024};
 };
 
 const TakeOver kTakeOvers[] = {
@@ -105,6 +106,10 @@ const TakeOver kTakeOvers[] = {
      [](play::Driver& d) {
          d.send("tap 92.7 693.3\nwait 0.99\ndrag 541.3 110 277.4 375.4 0.675\n");
      }},
+    // A monkey find on a landscape window: three seconds in, the swaying baby
+    // has left the player's fixed stroke start beyond its edge.
+    {7, "the hugs level left alone for three seconds", [](play::Driver& d) { d.wait(3.2); },
+     eng::Size{1024, 768}},
 };
 
 class TakesOver : public testing::TestWithParam<TakeOver> {};
@@ -113,6 +118,7 @@ TEST_P(TakesOver, AndFinishesTheLevel) {
     const TakeOver& c = GetParam();
     harness::LevelOptions options;
     options.storedLevel = c.level;
+    options.window = c.window;
     harness::LevelRunBase run(c.level, options);
     play::Driver driver([&](const std::string& lines) { run.script(lines); });
     c.leave(driver);
