@@ -110,6 +110,15 @@ const TakeOver kTakeOvers[] = {
     // has left the player's fixed stroke start beyond its edge.
     {7, "the hugs level left alone for three seconds", [](play::Driver& d) { d.wait(3.2); },
      eng::Size{1024, 768}},
+    // A monkey find: the balloon popup opened and an animal chosen by another
+    // hand; the player took the still-visible animal menu for no choice made.
+    {5, "a balloon animal chosen by another hand",
+     [](play::Driver& d) {
+         d.send(
+             "wait 1.2\ntap 25.8 761.5\nwait 0.61\ndrag 244 264 560.7 192.9 1.1\n"
+             "tap 219.1 581.9\n");
+     },
+     eng::Size{640, 960}},
 };
 
 class TakesOver : public testing::TestWithParam<TakeOver> {};
