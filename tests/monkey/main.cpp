@@ -34,6 +34,8 @@
 #ifdef PB_HEAP_IN_USE
 // The sanitizer runtime's allocator interface (GCC installs no header for it).
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__)
+#include <malloc.h>
 #endif
 
 namespace {
@@ -49,11 +51,14 @@ double residentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-// What the program holds allocated now, without the sanitizer's quarantine and
-// caches (RSS holds those too); negative where the allocator does not say.
+// What the program holds allocated now, without the allocator's free lists
+// (and the sanitizer's quarantine) that RSS holds too; negative where the
+// allocator does not say.
 double heapInUseMegabytes() {
 #ifdef PB_HEAP_IN_USE
     return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / 1e6;
+#elif defined(__GLIBC__)
+    return static_cast<double>(mallinfo2().uordblks) / 1e6;
 #else
     return -1;
 #endif
