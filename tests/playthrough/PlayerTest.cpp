@@ -119,6 +119,15 @@ const TakeOver kTakeOvers[] = {
              "tap 219.1 581.9\n");
      },
      eng::Size{640, 960}},
+    // A monkey find: the soap rinsed off before it reached the body dirt, so
+    // the rinse is over and the dirt stays until the baby is soaped again.
+    {2, "a rinse run before the body dirt had soap",
+     [](play::Driver& d) {
+         d.send(
+             "wait 1.2\nwait 1.675\nwait 1.25003\nwait 1.22198\nwait 0.615422\n"
+             "down 17.1113 972.554\ndown 499.375 126.761 1\nmove 382.181 635.102\n"
+             "up 277.292 870.295 1\ndrag 596.969 915.84 439.16 628.614 1.21468\nwait 2\n");
+     }},
 };
 
 class TakesOver : public testing::TestWithParam<TakeOver> {};
@@ -126,14 +135,16 @@ class TakesOver : public testing::TestWithParam<TakeOver> {};
 TEST_P(TakesOver, AndFinishesTheLevel) {
     const TakeOver& c = GetParam();
     harness::LevelOptions options;
-    options.storedLevel = c.level;
+    options.storedLevel = std::getenv("ST12") ? 12 : c.level;
     options.window = c.window;
     harness::LevelRunBase run(c.level, options);
     play::Driver driver([&](const std::string& lines) { run.script(lines); });
     c.leave(driver);
+    const double from = run.now();
     const bool finished = play::playUntil(
         driver, play::playerFor(c.level),
         [&] { return eng::settings().getInt(kKeyLevelNoSeq) > c.level; }, kLimit);
+    std::printf("%s: finished %d after %.1f s\n", c.what, finished, run.now() - from);
     EXPECT_TRUE(finished) << c.what << ": running " << play::Driver::runningLayer();
 }
 
