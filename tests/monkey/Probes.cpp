@@ -89,7 +89,9 @@ std::vector<Break> invariantBreaks(const eng::Json& before, const eng::Json& mid
         if (then == first.end() || mid == half.end()) continue;
         const eng::Json& was = *then->second.node;
         const eng::Json& between = *mid->second.node;
-        if (now.value("carried", false) && was.value("carried", false)) {
+        // Under a lock (touches off) a lift cannot arrive; the lock's end settles it.
+        if (now.value("carried", false) && was.value("carried", false) &&
+            now.value("touch", true)) {
             breaks.push_back(
                 {Rule::Carried, "a tool stays carried with every finger up: " + name(now)});
         }

@@ -7,7 +7,9 @@
 //               dead end, though the back key would still leave it);
 //   invariants: scene dumps 1 s apart (and one half-way), after 1 s of
 //   settling, show
-//     carried:     no level layer still "carried" (a tool on a finger) in both;
+//     carried:     no level layer still "carried" (a tool on a finger) in both
+//                  while its touches are on (under a lock a lift cannot arrive:
+//                  when it ends with no finger down, nothing may stay carried);
 //     moving:      no visible node whose position, rotation or scale changes in
 //                  each half-second while neither it nor an ancestor runs an
 //                  action in any of the three dumps, nor hangs on a skeleton
