@@ -118,6 +118,12 @@ bool Bath_View::init() {
     eng::textureCache().removeAll();
     manage_lavel = true;
     go_to_page1 = true;
+    // Marker 1 is carried (2 is the shampoo placed on the head).
+    kit::showCarrying(this, [this] {
+        const Grabs& g = grabs_;
+        return g.shampoo == 1 || g.sponge == 1 || g.soap == 1 || g.shower == 1 || g.towel == 1 ||
+               bottles_[Pink].grab == 1 || bottles_[Green].grab == 1;
+    });
 
     layout_.build(*this);
     bottles_[Pink].sprite = layout_.pink;

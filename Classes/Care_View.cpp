@@ -8,7 +8,9 @@
 #include "engine/audio/SoundEngine.h"
 #include "engine/core/Random.h"
 #include "engine/director/DesignCanvas.h"
+#include "engine/director/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/particles/ParticleNode.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -284,6 +286,9 @@ bool Care_View::init() {
     eng::textureCache().removeAll();
     manage_lavel = true;
     go_to_page1 = true;
+    kit::showCarrying(this, [this] {
+        return carryingTissue_ || carryingCream_ || carryingPowder_ || carryingMilk_;
+    });
 
     buildPieces();
     buildBaby();
@@ -788,7 +793,15 @@ void Care_View::Panal_Set_Position() {
 // ---- task completions ------------------------------------------------------------------------
 
 void Care_View::Set_Touch_True(float) {
+    touchesBackOn();
+}
+
+void Care_View::touchesBackOn() {
     setTouchEnabled(true);
+    if (!eng::touchDispatcher().heldFingers().empty()) return;
+    parkHands();
+    while (releaseTool()) {
+    }
 }
 
 void Care_View::sound_proper(float) {
@@ -858,7 +871,7 @@ void Care_View::completion_milk(float) {
     settingPannel_->viewPannel();
     placeAt(piece(Piece::MilkBottle), kMilkBottleAt);
     piece(Piece::BottleAtMouth)->setVisible(false);
-    setTouchEnabled(true);
+    touchesBackOn();
     stopAllEffects();
     showSparkle({452, 533});
     expressionCounter_ = 0;

@@ -165,6 +165,9 @@ private:
 
     // Touch ended: puts the carried tool back; false when nothing was carried.
     bool releaseTool();
+    // Touches on again after a lock, which swallowed the lift of every finger
+    // that left meanwhile: with none left on the glass nothing stays carried.
+    void touchesBackOn();
     void putTissueBack();
 
     void showSparkle(eng::Vec2 designPoint);

@@ -137,6 +137,7 @@ bool Food_View::init() {
     eng::textureCache().removeAll();
     manage_lavel = true;
     go_to_page1 = true;
+    kit::showCarrying(this, [this] { return draggingFood_; });
     moodSoundsAllowed_ = true;
     auto panel = SettingPannel::create();
     if (!panel) return false;

@@ -20,6 +20,16 @@ private:
     std::function<void()> clear_;
 };
 
+// A child that answers for its level whether a finger carries a tool.
+class CarryingWatch : public eng::Node {
+public:
+    explicit CarryingWatch(std::function<bool()> carrying) : carrying_(std::move(carrying)) {}
+    bool carrying() const { return carrying_(); }
+
+private:
+    std::function<bool()> carrying_;
+};
+
 }  // namespace
 
 void park(eng::Node* node) {
@@ -54,6 +64,17 @@ void resetBaby(eng::SkeletonNode* baby, const char* idle) {
     baby->clearTrack(0);
     baby->setSlotsToSetupPose();
     if (idle) baby->setAnimation(0, idle, true);
+}
+
+void showCarrying(eng::Node* level, std::function<bool()> carrying) {
+    level->addChild(std::make_shared<CarryingWatch>(std::move(carrying)));
+}
+
+std::optional<bool> carrying(const eng::Node& level) {
+    for (const auto& child : level.getChildren()) {
+        if (auto* watch = dynamic_cast<const CarryingWatch*>(child.get())) return watch->carrying();
+    }
+    return std::nullopt;
 }
 
 namespace detail {

@@ -1,11 +1,13 @@
 #pragma once
 // Small pieces every level uses the same way: parking, design rectangles, the
-// button press, pulses, the baby's reset to an idle loop, and publishing a node
-// of the running scene in a global that must not outlive it.
+// button press, pulses, the baby's reset to an idle loop, publishing a node
+// of the running scene in a global that must not outlive it, and showing what
+// a finger carries.
 #include "engine/core/Geometry.h"
 #include "engine/scene/Node.h"
 
 #include <functional>
+#include <optional>
 
 namespace eng {
 class Action;
@@ -44,6 +46,13 @@ inline constexpr const char* kTitleMusic = "cubby_nest_Ui_Screen 1.mp3";
 // global has been pointed elsewhere meanwhile.
 template <class T>
 void publish(T*& global, T* node);
+
+// Lets the scene dump show, as the level layer's "carried", whether a finger
+// carries one of the level's tools now (`carrying` is asked at each dump). A
+// tool still carried while every finger is up is stuck on a finger.
+void showCarrying(eng::Node* level, std::function<bool()> carrying);
+// What showCarrying() shows for `level`; nullopt when it shows nothing.
+std::optional<bool> carrying(const eng::Node& level);
 
 namespace detail {
 void clearOnExit(eng::Node* node, std::function<void()> clear);

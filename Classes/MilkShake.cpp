@@ -13,6 +13,7 @@
 #include "engine/particles/ParticleNode.h"
 #include "engine/scene/ProgressBar.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -181,6 +182,9 @@ eng::Ptr<MilkShake> MilkShake::create() {
 bool MilkShake::init() {
     MilkShakeDone = 0;
     setTouchEnabled(true);
+    kit::showCarrying(this, [this] {
+        return std::find(carrying_.begin(), carrying_.end(), true) != carrying_.end();
+    });
     eng::audio().stopAllEffects();
     play("open popUp window.mp3");
     play("let's make milk shake for baby .mp3");

@@ -163,6 +163,7 @@ bool gift_view::init() {
     eng::textureCache().removeAll();
     manage_lavel = true;
     go_to_page1 = true;
+    kit::showCarrying(this, [this] { return drag_ == Drag::Dragging; });
 
     auto pannel = SettingPannel::create();
     if (!pannel) return false;

@@ -214,6 +214,7 @@ bool phase10_SleepingView::init() {
     eng::textureCache().removeAll();
     manage_lavel = true;
     go_to_page1 = false;
+    kit::showCarrying(this, [this] { return carry_ != Carry::None; });
     setTouchEnabled(false);
 
     buildPieces();

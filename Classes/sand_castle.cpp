@@ -128,6 +128,7 @@ bool sand_castle::init() {
     eng::textureCache().removeAll();
     manage_lavel = true;
     go_to_page1 = false;
+    kit::showCarrying(this, [this] { return carried_ != Carried::Nothing; });
     setTouchEnabled(true);
 
     auto panel = SettingPannel::create();

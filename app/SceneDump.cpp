@@ -1,5 +1,7 @@
 #include "app/SceneDump.h"
 
+#include "Classes/LevelKit.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
 #include "engine/particles/ParticleNode.h"
@@ -29,8 +31,12 @@ void addKindFields(const eng::Node& node, eng::Json& out) {
     if (auto* skeleton = dynamic_cast<const eng::SkeletonNode*>(&node)) {
         out["anim"] = nullable(skeleton->currentAnimationName(0));
     }
-    if (auto* layer = dynamic_cast<const eng::Layer*>(&node))
+    if (auto* layer = dynamic_cast<const eng::Layer*>(&node)) {
         out["touch"] = layer->isTouchEnabled();
+        const double off = layer->touchOffSince();
+        out["touchOff"] = off < 0 ? eng::Json(nullptr) : eng::Json(eng::clock().now() - off);
+        if (std::optional<bool> carried = kit::carrying(node)) out["carried"] = *carried;
+    }
     if (auto* menu = dynamic_cast<const eng::Menu*>(&node)) {
         out["touch"] = menu->acceptsTouches();
         out["enabled"] = menu->isEnabled();

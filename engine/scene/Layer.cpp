@@ -1,5 +1,6 @@
 #include "engine/scene/Layer.h"
 
+#include "engine/core/Clock.h"
 #include "engine/director/Director.h"
 
 namespace eng {
@@ -21,6 +22,7 @@ Layer::~Layer() {
 void Layer::setTouchEnabled(bool enabled) {
     if (enabled == touchEnabled_) return;
     touchEnabled_ = enabled;
+    touchOffSince_ = enabled ? -1 : clock().now();
     if (!isRunning()) return;
     enabled ? registerWithTouchDispatcher() : unregisterTouch();
 }

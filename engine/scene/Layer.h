@@ -24,6 +24,9 @@ public:
 
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }
+    // Game time at which touches last went from on to off; negative while they
+    // are on or were never on (the scene dump shows how long they have been off).
+    double touchOffSince() const { return touchOffSince_; }
     void setKeypadEnabled(bool enabled);
     bool isKeypadEnabled() const { return keypadEnabled_; }
 
@@ -40,6 +43,7 @@ protected:
 
 private:
     bool touchEnabled_ = false;
+    double touchOffSince_ = -1;
     bool keypadEnabled_ = false;
 };
 

@@ -1,5 +1,6 @@
 // A carried tool released anywhere goes back to its panel place, and the baby's
 // sad cycle starts again from its first step.
+#include "Classes/LevelKit.h"
 #include "tests/care/CareTasks.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,29 @@ INSTANTIATE_TEST_SUITE_P(Tools, Release,
                                     std::to_string(static_cast<int>(window.width)) + "x" +
                                     std::to_string(static_cast<int>(window.height));
                          });
+
+// A monkey find: the lock of the wiped nose swallows the lift of the other
+// finger, which carries the milk bottle. Once touches are back with no finger
+// on the glass, the bottle is back on its panel and nothing stays carried.
+TEST(ReleaseUnderALock, PutsBackWhatTheLiftedFingerCarried) {
+    CareRun run;
+    run.waitForTouches();
+    run.down(at::kMilkBottle.x, at::kMilkBottle.y);
+    run.move(at::kNowhere.x, at::kNowhere.y);
+    run.down(at::kTissueBox.x, at::kTissueBox.y, 1);
+    for (int i = 0; i < 50 && run.touchesOn(); ++i) {
+        const eng::Vec2 p = i % 2 ? at::kOnNose2 : at::kOnNose;
+        run.move(p.x, p.y, 1);
+    }
+    ASSERT_FALSE(run.touchesOn()) << "the wiped nose locks touches";
+    run.up(at::kNowhere.x, at::kNowhere.y);
+    run.up(at::kOnNose.x, at::kOnNose.y, 1);
+    run.waitForTouches();
+    EXPECT_EQ(kit::carrying(run.level()), false);
+    const eng::Vec2 bottle = run.designPosition(run.node("careview_milk-bottel.png"));
+    EXPECT_NEAR(bottle.x, at::kMilkBottle.x, 0.01);
+    EXPECT_NEAR(bottle.y, at::kMilkBottle.y, 0.01);
+}
 
 }  // namespace
 }  // namespace care_test

@@ -1,7 +1,8 @@
 // monkey --seed N [--window WxH] [--stored N] [--minutes M] [--script FILE]
 //
 // Bursts of random input on the whole game under the sanitizer build. After
-// each burst every finger is up and one probe runs, in turn:
+// each burst every finger is up; the invariant probe runs (Probes.h), then one
+// more probe, in turn:
 //   completion: in a level, its player finishes it within three times its own time;
 //   back key:   1.2 s later the back key changes the scene within a frame (on the
 //               title the host is asked to end the app, and the game is relaunched).
@@ -10,6 +11,7 @@
 #include "Classes/levelscreen.h"
 #include "tests/monkey/Inputs.h"
 #include "tests/monkey/MonkeyRun.h"
+#include "tests/monkey/Probes.h"
 #include "tests/playthrough/LevelChain.h"
 #include "tests/playthrough/Players.h"
 
@@ -17,20 +19,49 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+
+// The sanitizer build tells what the program itself holds allocated.
+#if defined(__SANITIZE_ADDRESS__)
+#define PB_HEAP_IN_USE 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PB_HEAP_IN_USE 1
+#endif
+#endif
+#include <cstddef>
 #include <string>
+
+#ifdef PB_HEAP_IN_USE
+// The sanitizer runtime's allocator interface (GCC installs no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 constexpr int kInputsPerBurst = 20;
-constexpr int kProbeFactor = 3;
 
 double residentMegabytes() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+// What the program holds allocated now, without the allocator's free lists
+// (and the sanitizer's quarantine) that RSS holds too; negative where the
+// allocator does not say.
+double heapInUseMegabytes() {
+#ifdef PB_HEAP_IN_USE
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / 1e6;
+#elif defined(__GLIBC__)
+    return static_cast<double>(mallinfo2().uordblks) / 1e6;
+#else
+    return -1;
+#endif
 }
 
 const play::LevelCase* runningLevel() {
@@ -64,7 +95,7 @@ bool parse(int argc, char** argv, monkey::MonkeyOptions& o) {
 }
 
 struct Tally {
-    int bursts = 0, completionProbes = 0, backProbes = 0, findings = 0;
+    int bursts = 0, completionProbes = 0, backProbes = 0, invariantProbes = 0, findings = 0;
 };
 
 void report(monkey::MonkeyRun& run, Tally& tally, const std::string& what,
@@ -75,6 +106,11 @@ void report(monkey::MonkeyRun& run, Tally& tally, const std::string& what,
     std::fflush(stdout);
 }
 
+void reportAll(monkey::MonkeyRun& run, Tally& tally, const std::vector<std::string>& found,
+               const monkey::MonkeyOptions& o) {
+    for (const std::string& what : found) report(run, tally, what, o);
+}
+
 // The running level's player finishes it from here.
 void completionProbe(monkey::MonkeyRun& run, Tally& tally, const monkey::MonkeyOptions& o) {
     const play::LevelCase* level = runningLevel();
@@ -82,14 +118,13 @@ void completionProbe(monkey::MonkeyRun& run, Tally& tally, const monkey::MonkeyO
     if (!player) return;
     ++tally.completionProbes;
     play::Driver driver([&](const std::string& lines) { run.send(lines); });
-    run.send("# completion probe: level " + std::to_string(level->level) + "\n");
-    if (!play::playUntil(
-            driver, player, [&] { return play::finished(*level); },
-            kProbeFactor * level->playerSeconds)) {
-        report(run, tally,
-               "dead end: level " + std::to_string(level->level) + " not finished by its player",
-               o);
-    }
+    reportAll(run, tally, monkey::completionProbe(driver, *level, player), o);
+}
+
+void invariantProbe(monkey::MonkeyRun& run, Tally& tally, const monkey::MonkeyOptions& o) {
+    ++tally.invariantProbes;
+    play::Driver driver([&](const std::string& lines) { run.send(lines); });
+    reportAll(run, tally, monkey::invariantProbe(driver), o);
 }
 
 void backProbe(monkey::MonkeyRun& run, Tally& tally, const monkey::MonkeyOptions& o) {
@@ -128,6 +163,7 @@ int main(int argc, char** argv) {
     Tally tally;
     const auto start = Clock::now();
     int minute = 0;
+    double lastRss = 0;
     while (Clock::now() - start < std::chrono::duration<double, std::ratio<60>>(options.minutes)) {
         run.clearTrace();
         for (int i = 0; i < kInputsPerBurst; ++i) {
@@ -138,6 +174,7 @@ int main(int argc, char** argv) {
         }
         for (const std::string& fault : run.faults()) report(run, tally, fault, options);
         ++tally.bursts;
+        invariantProbe(run, tally, options);
         if (tally.bursts % 2) {
             completionProbe(run, tally, options);
         } else {
@@ -145,16 +182,21 @@ int main(int argc, char** argv) {
         }
         const auto elapsed = std::chrono::duration_cast<std::chrono::minutes>(Clock::now() - start);
         if (elapsed.count() >= minute) {
-            std::printf("minute %d: RSS %.1f MB, %d bursts\n", minute, residentMegabytes(),
-                        tally.bursts);
+            const double rss = residentMegabytes();
+            std::printf(
+                "minute %d: RSS %.1f MB (%+.1f), heap in use %.1f MB, %d bursts, %d "
+                "relaunches\n",
+                minute, rss, minute ? rss - lastRss : 0.0, heapInUseMegabytes(), tally.bursts,
+                run.relaunches());
+            lastRss = rss;
             std::fflush(stdout);
             ++minute;
         }
     }
     std::printf(
-        "monkey seed %u: %d bursts, %d completion probes, %d back probes, %d relaunches, "
-        "%d findings, RSS %.1f MB\n",
-        options.seed, tally.bursts, tally.completionProbes, tally.backProbes, run.relaunches(),
-        tally.findings, residentMegabytes());
+        "monkey seed %u: %d bursts, %d completion probes, %d back probes, %d invariant probes, "
+        "%d relaunches, %d findings, RSS %.1f MB\n",
+        options.seed, tally.bursts, tally.completionProbes, tally.backProbes, tally.invariantProbes,
+        run.relaunches(), tally.findings, residentMegabytes());
     return tally.findings ? 1 : 0;
 }

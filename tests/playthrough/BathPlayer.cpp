@@ -58,6 +58,18 @@ void dryFace(Driver& d, const Bath_View& level) {
     stroke(d, Driver::inside(level.layout().towel), {drops.x, drops.y - kTowelLift}, 151);
 }
 
+bool bodyRinsed(const Bath_View::Marks& m) {
+    return m.leftBodyRinsed && m.rightBodyRinsed;
+}
+
+// Soap bubbles still on the baby, for the shower to rinse.
+bool soapShows(const Bath_View& level) {
+    for (const BoneSprite* bubble : level.boneSprites().soapBubbles()) {
+        if (bubble->isVisible() && bubble->getOpacity() > 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 // One unfinished task a turn, in an order the gates allow: water, colour, legs,
@@ -84,9 +96,10 @@ bool playBath(Driver& d) {
         rub(d, kSpongeOnRight, 35);
         d.up(kSpongeOnRight);
         d.waitUntil(touchesOn, 10);
-    } else if (!m.soapApplied) {
+    } else if (!m.soapApplied || (!bodyRinsed(m) && !soapShows(*level))) {
+        // Again after a rinse that another hand ran before the body dirt had soap.
         soapAll(d, *level);
-    } else if (!m.soapRinsed || !m.leftBodyRinsed || !m.rightBodyRinsed) {
+    } else if (!m.soapRinsed || !bodyRinsed(m)) {
         stroke(d, kShowerHead, kShowerOnBody, 50);
     } else if (!m.shampooPlaced) {
         stroke(d, Driver::inside(at.shampoo), kShampooOverHead, 1);

@@ -69,7 +69,8 @@ void chooseFromList(Driver& d, const Food_View& level, int button, int n) {
 
 // The balloon popup, one step: pick the animal, then twist the balloon.
 void stepBalloon(Driver& d, const Animal_Toy& popup) {
-    if (popup.twists() == 0 && popup.animalMenu()->isVisible()) {
+    // Another hand may have chosen an animal already: its big balloon shows.
+    if (!popup.bigBalloon()) {
         d.tapOn(popup.animalButton(kAnimal));
         d.wait(2.3);
         return;

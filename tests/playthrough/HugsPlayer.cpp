@@ -21,7 +21,9 @@ bool playHugs(Driver& d) {
         return true;
     }
     if (!level->isStanding()) {
-        eng::Vec2 at = hugs_test::kStrokeStart;
+        // Across the middle of the baby: on a landscape window it is narrow
+        // in design points, and its sway carries a fixed point off its edge.
+        eng::Vec2 at{Driver::inside(level->baby()).x, hugs_test::kStrokeStart.y};
         d.down(at);
         for (int i = 0; i < Hugs_view::kLastFrame; ++i) {
             at = at + hugs_test::kUp;

@@ -63,6 +63,7 @@ struct TakeOver {
     int level;
     const char* what;
     void (*leave)(play::Driver&);
+    eng::Size window{768, 1024};
 };
 
 const TakeOver kTakeOvers[] = {
@@ -99,6 +100,34 @@ const TakeOver kTakeOvers[] = {
          auto* gift = play::Driver::level<gift_view>();
          d.drag(play::Driver::inside(gift->packet(1)), gift_test::at::kBesideBox, 0.3);
      }},
+    // A monkey find: the first strip opened and scrolled on, so the thumbnail
+    // the player dresses with is out of view, where a tap does not count.
+    {4, "the first strip scrolled on",
+     [](play::Driver& d) {
+         d.send("tap 92.7 693.3\nwait 0.99\ndrag 541.3 110 277.4 375.4 0.675\n");
+     }},
+    // A monkey find on a landscape window: three seconds in, the swaying baby
+    // has left the player's fixed stroke start beyond its edge.
+    {7, "the hugs level left alone for three seconds", [](play::Driver& d) { d.wait(3.2); },
+     eng::Size{1024, 768}},
+    // A monkey find: the balloon popup opened and an animal chosen by another
+    // hand; the player took the still-visible animal menu for no choice made.
+    {5, "a balloon animal chosen by another hand",
+     [](play::Driver& d) {
+         d.send(
+             "wait 1.2\ntap 25.8 761.5\nwait 0.61\ndrag 244 264 560.7 192.9 1.1\n"
+             "tap 219.1 581.9\n");
+     },
+     eng::Size{640, 960}},
+    // A monkey find: the soap rinsed off before it reached the body dirt, so
+    // the rinse is over and the dirt stays until the baby is soaped again.
+    {2, "a rinse run before the body dirt had soap",
+     [](play::Driver& d) {
+         d.send(
+             "wait 1.2\nwait 1.675\nwait 1.25003\nwait 1.22198\nwait 0.615422\n"
+             "down 17.1113 972.554\ndown 499.375 126.761 1\nmove 382.181 635.102\n"
+             "up 277.292 870.295 1\ndrag 596.969 915.84 439.16 628.614 1.21468\nwait 2\n");
+     }},
 };
 
 class TakesOver : public testing::TestWithParam<TakeOver> {};
@@ -106,13 +135,16 @@ class TakesOver : public testing::TestWithParam<TakeOver> {};
 TEST_P(TakesOver, AndFinishesTheLevel) {
     const TakeOver& c = GetParam();
     harness::LevelOptions options;
-    options.storedLevel = c.level;
+    options.storedLevel = std::getenv("ST12") ? 12 : c.level;
+    options.window = c.window;
     harness::LevelRunBase run(c.level, options);
     play::Driver driver([&](const std::string& lines) { run.script(lines); });
     c.leave(driver);
+    const double from = run.now();
     const bool finished = play::playUntil(
         driver, play::playerFor(c.level),
         [&] { return eng::settings().getInt(kKeyLevelNoSeq) > c.level; }, kLimit);
+    std::printf("%s: finished %d after %.1f s\n", c.what, finished, run.now() - from);
     EXPECT_TRUE(finished) << c.what << ": running " << play::Driver::runningLayer();
 }
 
