@@ -6,6 +6,8 @@
 #include "Classes/LevelTable.h"
 #include "Classes/MilkShake.h"
 #include "Classes/gift_view.h"
+#include "Classes/room_decoration.h"
+#include "engine/scene/ScrollView.h"
 #include "engine/storage/Settings.h"
 #include "tests/gift/GiftRun.h"
 #include "tests/harness/LevelRun.h"
@@ -128,6 +130,19 @@ const TakeOver kTakeOvers[] = {
              "down 17.1113 972.554\ndown 499.375 126.761 1\nmove 382.181 635.102\n"
              "up 277.292 870.295 1\ndrag 596.969 915.84 439.16 628.614 1.21468\nwait 2\n");
      }},
+    // A monkey find on a landscape window: a strip dragged so that a thumbnail's
+    // middle sits just left of the band where the level takes thumbnail taps.
+    {8, "a thumbnail's middle left just outside the tap band",
+     [](play::Driver& d) {
+         auto* level = play::Driver::level<room_decoration>();
+         d.tapOn(level->categoryButton(1));
+         d.wait(2);
+         eng::ScrollView* strip = level->strip(1);
+         const eng::Node* thumbnail = play::Driver::withTag(strip, roomCategory(1).tagOf(2));
+         const float shift = (kThumbnailBandLeft - 0.3f - play::Driver::inside(thumbnail).x);
+         strip->setContentOffset(strip->getContentOffset() + eng::Vec2{shift, 0});
+     },
+     eng::Size{1024, 768}},
 };
 
 class TakesOver : public testing::TestWithParam<TakeOver> {};

@@ -15,8 +15,8 @@ constexpr eng::Vec2 kWall{300, 650};
 constexpr double kOpening = 1.1;
 constexpr double kChange = 1.6;
 
-// A thumbnail of category c in sight in its strip (taps on hidden ones do
-// nothing), other than the one tapped last (a tap that did not land is not
+// A thumbnail of category c in sight in its strip and in the level's band
+// (taps elsewhere do nothing), other than the one tapped last (a tap that did not land is not
 // tried again); the strip may have been dragged anywhere.
 const eng::Node* visibleThumbnail(const room_decoration& level, int c) {
     const RoomCategory& category = roomCategory(c);
@@ -26,7 +26,10 @@ const eng::Node* visibleThumbnail(const room_decoration& level, int c) {
         const eng::Node* item = Driver::withTag(level.strip(c), tag);
         if (!item || tag == level.lastTappedTag()) continue;
         const eng::Vec2 at = Driver::inside(item);
-        if (view.containsPoint({at.x * eng::fx(), at.y * eng::fy()})) return item;
+        // The level takes a thumbnail's tap only inside its band: a thumbnail
+        // in view whose middle lies just left of it would never land.
+        const bool inBand = at.x > kThumbnailBandLeft && at.x < kThumbnailBandRight;
+        if (inBand && view.containsPoint({at.x * eng::fx(), at.y * eng::fy()})) return item;
     }
     return nullptr;
 }
