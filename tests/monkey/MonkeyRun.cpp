@@ -22,6 +22,7 @@ MonkeyRun::MonkeyRun(const MonkeyOptions& options)
     }
     script_ << "# monkey seed " << options.seed << ", window " << options.window.width << "x"
             << options.window.height << ", stored " << options.storedLevel << "\n";
+    harness::resetProcess();
     launch();
 }
 
@@ -32,7 +33,6 @@ MonkeyRun::~MonkeyRun() {
 }
 
 void MonkeyRun::launch() {
-    harness::resetProcess();
     app::Options options;
     options.headless = true;
     options.settings = (dir_ / "settings.json").string();
@@ -56,6 +56,9 @@ void MonkeyRun::send(const std::string& lines) {
     // The title's back key ends the desktop app: start again on the same file.
     script_ << "# the game ended; relaunched on the same settings file\n";
     session_.reset();
+    // With the old run's services gone too, the sample holds only what outlives a run.
+    harness::resetProcess();
+    lastRelaunchMemory_ = sampleMemory();
     ++relaunches_;
     launch();
 }

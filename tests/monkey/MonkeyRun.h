@@ -5,6 +5,7 @@
 #include "app/Session.h"
 #include "engine/audio/RecordingSoundBackend.h"
 #include "engine/core/Trace.h"
+#include "tests/monkey/Memory.h"
 
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,8 @@ public:
     // Assertion texts and asset faults traced since the last clear.
     std::vector<std::string> faults() const;
     int relaunches() const { return relaunches_; }
+    // Taken at the latest relaunch, after the old session and its services are gone.
+    const MemorySample& lastRelaunchMemory() const { return lastRelaunchMemory_; }
 
 private:
     void launch();
@@ -55,6 +58,7 @@ private:
     RecentTrace trace_;
     std::unique_ptr<app::Session> session_;
     int relaunches_ = 0;
+    MemorySample lastRelaunchMemory_;
 };
 
 }  // namespace monkey

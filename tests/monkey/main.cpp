@@ -10,59 +10,21 @@
 // exit status is 1 when there was one.
 #include "Classes/levelscreen.h"
 #include "tests/monkey/Inputs.h"
+#include "tests/monkey/Memory.h"
 #include "tests/monkey/MonkeyRun.h"
 #include "tests/monkey/Probes.h"
 #include "tests/playthrough/LevelChain.h"
 #include "tests/playthrough/Players.h"
 
-#include <unistd.h>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-
-// The sanitizer build tells what the program itself holds allocated.
-#if defined(__SANITIZE_ADDRESS__)
-#define PB_HEAP_IN_USE 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PB_HEAP_IN_USE 1
-#endif
-#endif
-#include <cstddef>
 #include <string>
-
-#ifdef PB_HEAP_IN_USE
-// The sanitizer runtime's allocator interface (GCC installs no header for it).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#elif defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 constexpr int kInputsPerBurst = 20;
-
-double residentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
-}
-
-// What the program holds allocated now, without the allocator's free lists
-// (and the sanitizer's quarantine) that RSS holds too; negative where the
-// allocator does not say.
-double heapInUseMegabytes() {
-#ifdef PB_HEAP_IN_USE
-    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / 1e6;
-#elif defined(__GLIBC__)
-    return static_cast<double>(mallinfo2().uordblks) / 1e6;
-#else
-    return -1;
-#endif
-}
 
 const play::LevelCase* runningLevel() {
     const std::string layer = play::Driver::runningLayer();
@@ -163,7 +125,7 @@ int main(int argc, char** argv) {
     Tally tally;
     const auto start = Clock::now();
     int minute = 0;
-    double lastRss = 0;
+    monkey::MemorySample last, lastRelaunch;
     while (Clock::now() - start < std::chrono::duration<double, std::ratio<60>>(options.minutes)) {
         run.clearTrace();
         for (int i = 0; i < kInputsPerBurst; ++i) {
@@ -182,13 +144,20 @@ int main(int argc, char** argv) {
         }
         const auto elapsed = std::chrono::duration_cast<std::chrono::minutes>(Clock::now() - start);
         if (elapsed.count() >= minute) {
-            const double rss = residentMegabytes();
+            // The relaunch sample is taken with every scene of the last session torn down, so
+            // its change over a minute is growth, not which scene happens to be running.
+            const monkey::MemorySample now = monkey::sampleMemory();
+            const monkey::MemorySample relaunch = run.lastRelaunchMemory();
             std::printf(
                 "minute %d: RSS %.1f MB (%+.1f), heap in use %.1f MB, %d bursts, %d "
-                "relaunches\n",
-                minute, rss, minute ? rss - lastRss : 0.0, heapInUseMegabytes(), tally.bursts,
-                run.relaunches());
-            lastRss = rss;
+                "relaunches; at the last relaunch RSS %.1f MB (%+.1f), heap in use %.1f MB\n",
+                minute, now.residentMegabytes,
+                minute ? now.residentMegabytes - last.residentMegabytes : 0.0,
+                now.heapInUseMegabytes, tally.bursts, run.relaunches(), relaunch.residentMegabytes,
+                minute ? relaunch.residentMegabytes - lastRelaunch.residentMegabytes : 0.0,
+                relaunch.heapInUseMegabytes);
+            last = now;
+            lastRelaunch = relaunch;
             std::fflush(stdout);
             ++minute;
         }
@@ -197,6 +166,6 @@ int main(int argc, char** argv) {
         "monkey seed %u: %d bursts, %d completion probes, %d back probes, %d invariant probes, "
         "%d relaunches, %d findings, RSS %.1f MB\n",
         options.seed, tally.bursts, tally.completionProbes, tally.backProbes, tally.invariantProbes,
-        run.relaunches(), tally.findings, residentMegabytes());
+        run.relaunches(), tally.findings, monkey::sampleMemory().residentMegabytes);
     return tally.findings ? 1 : 0;
 }
