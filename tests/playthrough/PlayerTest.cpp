@@ -150,7 +150,7 @@ class TakesOver : public testing::TestWithParam<TakeOver> {};
 TEST_P(TakesOver, AndFinishesTheLevel) {
     const TakeOver& c = GetParam();
     harness::LevelOptions options;
-    options.storedLevel = std::getenv("ST12") ? 12 : c.level;
+    options.storedLevel = c.level;
     options.window = c.window;
     harness::LevelRunBase run(c.level, options);
     play::Driver driver([&](const std::string& lines) { run.script(lines); });
