@@ -22,6 +22,9 @@
 #include "engine/render/TextureCache.h"
 
 #include <benchmark/benchmark.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -45,6 +48,12 @@ bool onLevelScreen() {
     eng::Scene* scene = eng::director().getRunningScene();
     return scene && !scene->getChildren().empty() &&
            dynamic_cast<levelscreen*>(scene->getChildren().front().get());
+}
+
+void handBackFreedHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 std::string name(const char* kind, int level) {
@@ -82,6 +91,11 @@ void open(benchmark::State& state, int level) {
         if (onLevelScreen()) return state.SkipWithError("the tile tap opened no level");
 
         log->readFiles();
+        // The build's pixels landed in pages fresh from the system (the level
+        // screen still held its own, and freed heap had gone back since the last
+        // scene change): the baseline's do too, whenever the engine hands the
+        // old scene's heap back.
+        handBackFreedHeap();
         std::vector<eng::sdl::SurfacePtr> decoded;
         decodeTime += timed([&] { decoded = log->decodeAll(); });
         decoded.clear();

@@ -3,13 +3,34 @@
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
 
 namespace eng::assets {
 namespace {
 std::filesystem::path g_root = ".";
+
+// Closed on every way out of read().
+struct File {
+    explicit File(int opened) : fd(opened) {}
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File() {
+        if (fd >= 0) ::close(fd);
+    }
+    int fd;
+};
+
+// Some bytes, 0 at the end, or -1 on an error (an interrupted read is retried).
+long readSome(int fd, char* into, std::size_t most) {
+    for (;;) {
+        ssize_t got = ::read(fd, into, most);
+        if (got >= 0 || errno != EINTR) return static_cast<long>(got);
+    }
 }
+}  // namespace
 
 void setRoot(std::filesystem::path root) {
     g_root = std::move(root);
@@ -34,28 +55,38 @@ std::optional<std::string> read(std::string_view name) {
         reportBad(name, "name outside the asset root");
         return std::nullopt;
     }
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(*path, error)) {
+    // One look-up of the path, then reads straight into a buffer of the file's
+    // size: a level reads its images on the way in, and a stream with separate
+    // status and size queries walks the path three times. Not blocking: a FIFO
+    // under the name must not stall the game.
+    File file(::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat info {};
+    if (file.fd < 0) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(*path, error))
+            reportBad(name, "cannot be read");
+        else
+            reportMissing(name);
+        return std::nullopt;
+    }
+    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         reportMissing(name);
         return std::nullopt;
     }
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) {
+    std::string content(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t filled = 0;
+    long got = 0;
+    while (filled < content.size() &&
+           (got = readSome(file.fd, content.data() + filled, content.size() - filled)) > 0)
+        filled += static_cast<std::size_t>(got);
+    content.resize(filled);
+    // Whatever the size did not cover: a file that grew meanwhile.
+    char more[4096];
+    while (got >= 0 && (got = readSome(file.fd, more, sizeof more)) > 0)
+        content.append(more, static_cast<std::size_t>(got));
+    if (got < 0) {
         reportBad(name, "cannot be read");
         return std::nullopt;
-    }
-    // One read into a buffer of the file's size: a stream copy would grow its
-    // buffer step by step and copy the bytes again, and image files are large.
-    std::string content;
-    std::uintmax_t size = std::filesystem::file_size(*path, error);
-    if (!error) content.resize(static_cast<std::size_t>(size));
-    in.read(content.data(), static_cast<std::streamsize>(content.size()));
-    content.resize(static_cast<std::size_t>(in.gcount()));
-    if (in) {
-        // Whatever the size did not cover: a file that grew meanwhile.
-        std::ostringstream rest;
-        rest << in.rdbuf();
-        content += rest.str();
     }
     return content;
 }

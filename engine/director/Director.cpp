@@ -32,7 +32,7 @@ Director* Director::current() {
     return g_current;
 }
 
-Director::Director() {
+Director::Director() : heapReturn_(returnFreedHeap) {
     resetServices();
     g_current = this;
 }
@@ -59,6 +59,8 @@ void Director::reset() {
     }
     graveyard_.clear();
     sceneReleased_ = false;
+    framesToHeapReturn_ = 0;
+    heapReturn_ = returnFreedHeap;
     sceneReplacedObservers_.clear();
     frameObservers_.clear();
     resetServices();
@@ -138,7 +140,10 @@ void Director::releasePending() {
         auto batch = std::move(graveyard_);
         graveyard_.clear();
     }
-    if (sceneGoes) returnFreedHeap();
+    if (sceneGoes)
+        framesToHeapReturn_ = 2;  // the frame that built the new scene, and its first
+    else if (framesToHeapReturn_ > 0 && --framesToHeapReturn_ == 0)
+        heapReturn_();
 }
 
 void Director::tick(float dt) {

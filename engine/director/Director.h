@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -69,7 +70,13 @@ public:
 
     // Keeps `node` alive until releasePending() (the end of the frame).
     void releaseLater(Ptr<Node> node);
+    // Releases what waits; a replaced scene's freed heap goes back to the system
+    // (see setHeapReturn) at the end of the second frame after the change: the
+    // frames that bring the new scene up are the ones a tap waits for.
     void releasePending();
+    // What hands freed heap back (malloc_trim where the C library has it);
+    // reset() restores that.
+    void setHeapReturn(std::function<void()> handBack) { heapReturn_ = std::move(handBack); }
     std::size_t pendingReleases() const { return graveyard_.size(); }
 
     // One scheduler pass of the frame: timers, then actions (nothing while paused).
@@ -91,6 +98,8 @@ private:
     std::vector<std::function<void()>> frameObservers_;
     std::vector<Ptr<Node>> graveyard_;
     bool sceneReleased_ = false;  // a replaced scene is among the graveyard
+    int framesToHeapReturn_ = 0;  // 0: no freed scene's heap waits to go back
+    std::function<void()> heapReturn_;
 };
 
 // Shorthands for Director::instance() services.

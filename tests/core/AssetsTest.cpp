@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <fstream>
+#include <iterator>
 
 namespace eng {
 namespace {
@@ -37,6 +39,29 @@ TEST(Assets, ReadReportsMissingFilesAsTraceEvents) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["op"], "missing");
     EXPECT_EQ(events[0]["file"], "gone.png");
+}
+
+// Only regular files are read; a FIFO must not block the game waiting for a writer.
+TEST(Assets, ReadReportsWhatIsNotARegularFileAsMissing) {
+    auto dir = std::filesystem::temp_directory_path() / "pb_assets_kinds_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "folder.png");
+    ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0600), 0);
+    assets::setRoot(dir);
+    MemoryTraceSink sink;
+    trace::setSink(&sink);
+    log::setQuiet(true);
+    const char* names[] = {"folder.png", "pipe.png", "folder.png/inside.png"};
+    for (const char* name : names) EXPECT_FALSE(assets::read(name).has_value()) << name;
+    trace::setSink(nullptr);
+
+    auto events = sink.events("asset");
+    ASSERT_EQ(events.size(), std::size(names));
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i]["op"], "missing") << names[i];
+        EXPECT_EQ(events[i]["file"], names[i]);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Assets, ReadGivesEveryByteOfLargeBinaryAndEmptyFiles) {

@@ -126,6 +126,35 @@ TEST_F(DirectorTest, ANodeHeldElsewhereOutlivesItsSceneButNothingOfItRuns) {
     EXPECT_FALSE(layer->isRunning());
 }
 
+// The frames that bring a new scene up are the ones a tap waits for: the old
+// scene's heap goes back to the system after them, once per burst of changes.
+TEST_F(DirectorTest, AReplacedScenesHeapGoesBackTwoFramesAfterTheLastChange) {
+    struct Case {
+        std::vector<int> replaceBeforeFrame;  // frame numbers, counted from 0
+        int handBackAfterFrame;               // -1: never
+    };
+    const Case cases[] = {
+        {{0}, 2}, {{0, 1}, 3}, {{0, 0}, 2}, {{3}, 5}, {{}, -1},
+    };
+    for (const Case& c : cases) {
+        director().reset();
+        runScene();
+        std::vector<int> handedBack;
+        int frame = 0;
+        director().setHeapReturn([&] { handedBack.push_back(frame); });
+        for (; frame < 8; ++frame) {
+            for (int at : c.replaceBeforeFrame)
+                if (at == frame) director().replaceScene(Scene::create());
+            frames(1);
+        }
+        std::vector<int> expected;
+        if (c.handBackAfterFrame >= 0) expected.push_back(c.handBackAfterFrame);
+        EXPECT_EQ(handedBack, expected)
+            << "first replace before frame "
+            << (c.replaceBeforeFrame.empty() ? -1 : c.replaceBeforeFrame[0]);
+    }
+}
+
 TEST_F(DirectorTest, ObserversHearEveryReplaceAndEveryFrame) {
     int replaced = 0, framesSeen = 0;
     director().addSceneReplacedObserver([&] {

@@ -3,6 +3,7 @@
 #include "tools/skelgen/SkeletonGenerator.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 
@@ -21,6 +22,17 @@ TEST(Generator, SameSkeletonTwiceGivesTheSameBytes) {
         EXPECT_FALSE(a.empty()) << file;
         EXPECT_EQ(a, readFile(second / file)) << file;
     }
+}
+
+// The game parses these on the way into a level: white space between tokens is
+// bytes its parser walks for nothing.
+TEST(Generator, SkeletonFileIsCompact) {
+    std::string error;
+    ASSERT_TRUE(generateSkeleton("care view", outputFolder(), error)) << error;
+    std::string text = readFile(outputFolder() / "care view.json");
+    auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
+    ASSERT_FALSE(parsed.is_discarded());
+    EXPECT_EQ(text, parsed.dump() + "\n");
 }
 
 TEST(Generator, UnknownNameIsRefusedByName) {

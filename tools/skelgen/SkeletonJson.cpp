@@ -142,7 +142,9 @@ std::string skeletonJson(const Rig& rig, const std::vector<Animation>& animation
     ordered_json all = ordered_json::object();
     for (const Animation& a : animations) all[a.name] = animationJson(a);
     root["animations"] = all;
-    return root.dump(1) + "\n";
+    // Compact: the game parses these files on the way into a level, and
+    // indentation doubles the bytes its parser walks.
+    return root.dump() + "\n";
 }
 
 }  // namespace skelgen
